@@ -1,0 +1,101 @@
+#include "engine/core/trace.h"
+
+#include <cmath>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/event.h"
+#include "engine/core/log.h"
+
+namespace engine::Trace {
+namespace {
+
+std::function<Clock()> g_clock;
+std::FILE* g_file = nullptr;
+Capture* g_capture = nullptr;
+
+nlohmann::ordered_json ToJson(const TraceValue& v) {
+  return std::visit(
+      [](const auto& x) -> nlohmann::ordered_json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+          return nullptr;
+        } else if constexpr (std::is_same_v<T, double>) {
+          // Rounded so that the text is short and stable.
+          return std::isfinite(x) ? std::round(x * 1e5) / 1e5 : 0.0;
+        } else {
+          return x;
+        }
+      },
+      v);
+}
+
+nlohmann::ordered_json Header(std::string_view kind) {
+  Clock c = g_clock ? g_clock() : Clock{};
+  nlohmann::ordered_json j;
+  j["frame"] = c.frame;
+  j["t"] = std::round(c.time * 1e4) / 1e4;
+  j["kind"] = std::string(kind);
+  return j;
+}
+
+}  // namespace
+
+void SetClock(std::function<Clock()> clock) { g_clock = std::move(clock); }
+
+bool Open(const std::string& path) {
+  Close();
+  g_file = std::fopen(path.c_str(), "wb");
+  if (!g_file) {
+    Log::Error("Cannot write the trace file '{}'", path);
+    return false;
+  }
+  return true;
+}
+
+void Close() {
+  if (g_file) std::fclose(g_file);
+  g_file = nullptr;
+}
+
+bool IsOpen() { return g_file != nullptr; }
+
+void Emit(const std::string& line) {
+  if (g_capture) g_capture->lines_.push_back(line);
+  if (g_file) {
+    std::fwrite(line.data(), 1, line.size(), g_file);
+    std::fputc('\n', g_file);
+  }
+}
+
+void Write(std::string_view kind, const std::vector<Field>& fields) {
+  if (!g_file && !g_capture) return;
+  auto j = Header(kind);
+  for (const auto& f : fields) j[f.key] = ToJson(f.value);
+  Emit(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void WriteEvent(std::string_view kind, std::string_view name, const std::vector<TraceValue>& args) {
+  if (!g_file && !g_capture) return;
+  auto j = Header(kind);
+  j["name"] = std::string(name);
+  auto arr = nlohmann::ordered_json::array();
+  for (const auto& a : args) arr.push_back(ToJson(a));
+  j["args"] = std::move(arr);
+  Emit(j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+Capture::Capture() : previous_(g_capture) { g_capture = this; }
+Capture::~Capture() { g_capture = previous_; }
+int Capture::Count(std::string_view needle) const {
+  int n = 0;
+  for (const auto& l : lines_)
+    if (l.find(needle) != std::string::npos) ++n;
+  return n;
+}
+
+}  // namespace engine::Trace
+
+namespace engine {
+void TraceEventRaised(const char* name, std::vector<TraceValue> args) { Trace::WriteEvent("event", name, args); }
+}  // namespace engine
