@@ -1,0 +1,108 @@
+#include "levels/game_mode_progress.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "levels/game_mode_data_manager.h"
+#include "save/encrypted_file.h"
+#include "save/safe_file.h"
+
+std::string GameModeProgress::FileName() const {
+  return std::string(RAW_PROGRESS_FILE) + std::to_string(static_cast<int>(gameMode)) + PROGRESS_FILE_EXTENSION;
+}
+
+GameModeProgress GameModeProgress::Build(GameMode mode) {
+  GameModeProgress p;
+  p.gameMode = mode;
+  if (EncryptedFile::FileExists(p.FileName())) {
+    std::string text = EncryptedFile::ReadFile(p.FileName());  // a damaged file is moved aside and reads empty
+    if (!text.empty() && p.LoadJson(text)) return p;
+    if (!text.empty()) {
+      std::string aside = SafeFile::MoveAside(EncryptedFile::PathOf(p.FileName()));
+      engine::Log::Warning("'{}' is not a progress record; it was kept as '{}' and starts again", p.FileName(), aside);
+    }
+  }
+  p.CreateDefaults();
+  return p;
+}
+
+bool GameModeProgress::LoadJson(const std::string& text) {
+  auto j = nlohmann::json::parse(text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return false;
+  levelsCompleted.clear();
+  auto list = j.find("LevelsCompleted");
+  if (list == j.end()) return true;  // a record without the list starts empty
+  if (!list->is_array()) return false;
+  for (const auto& e : *list) {
+    if (!e.is_object()) return false;
+    LevelProgress l;
+    l.absoluteLevelId = e.value("absoluteLevelId", 0);
+    l.levelScore = e.value("levelScore", 0);
+    l.isLocked = e.value("isLocked", false);
+    levelsCompleted.push_back(l);
+  }
+  return true;
+}
+
+std::string GameModeProgress::ToJson() const {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& l : levelsCompleted)
+    list.push_back({{"absoluteLevelId", l.absoluteLevelId}, {"levelScore", l.levelScore}, {"isLocked", l.isLocked}});
+  nlohmann::ordered_json root;
+  root["LevelsCompleted"] = std::move(list);
+  return root.dump();
+}
+
+void GameModeProgress::Write() const { EncryptedFile::WriteFile(FileName(), ToJson()); }
+
+void GameModeProgress::CreateDefaults() {
+  levelsCompleted.clear();
+  LevelProgress& first = GetLevelStatus(1);
+  if (gameMode == GameMode::Standard) first.setUnlocked();
+  Write();
+}
+
+LevelProgress& GameModeProgress::GetLevelStatus(int levelId) {
+  for (auto& l : levelsCompleted)
+    if (l.absoluteLevelId == levelId) return l;
+  levelsCompleted.push_back(LevelProgress::WithLock(levelId, true));
+  return levelsCompleted.back();
+}
+
+void GameModeProgress::CompleteLvl(int absoluteLevelId, int stars) {
+  LevelProgress& level = GetLevelStatus(absoluteLevelId);
+  level.levelScore = std::max(level.levelScore, stars);
+  GetLevelStatus(absoluteLevelId + 1).isLocked = false;
+  Write();
+}
+
+const LevelProgress& GameModeProgress::LastUnlockedLevel() const {
+  static const LevelProgress kNone = LevelProgress::WithLock(1, true);
+  if (levelsCompleted.empty()) return kNone;
+  const LevelProgress* best = &levelsCompleted.front();
+  for (const auto& l : levelsCompleted)
+    if (!l.isLocked && l.absoluteLevelId > best->absoluteLevelId) best = &l;
+  return *best;
+}
+
+int GameModeProgress::GetStarsInMode() {
+  int last = LastUnlockedLevel().absoluteLevelId;
+  GameModeDataManager* manager = GameModeDataManager::instance();
+  IGameModeData* data = manager ? manager->GetGameModeData(gameMode) : nullptr;
+  if (!data) return 0;
+  if (auto level = data->GetLevel(last)) return level->worldId - 1;
+  const WorldData* lastWorld = data->GetLastWorld();
+  return lastWorld ? lastWorld->worldId : 0;
+}
+
+bool GameModeProgress::IsUnlocked() { return !GetLevelStatus(1).isLocked; }
+
+void GameModeProgress::Unlock() {
+  GetLevelStatus(1).setUnlocked();
+  Write();
+}
+
+void GameModeProgress::DeleteProgress() {
+  EncryptedFile::DeleteFile(FileName());
+  CreateDefaults();
+}

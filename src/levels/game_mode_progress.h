@@ -1,0 +1,40 @@
+#pragma once
+// One mode's progress: which levels are open and their scores, kept in "pgrs_<mode>.bin".
+#include <string>
+#include <vector>
+
+#include "core/game_mode.h"
+#include "levels/level_progress.h"
+
+class GameModeProgress {
+ public:
+  static constexpr const char* RAW_PROGRESS_FILE = "pgrs_";
+  static constexpr const char* PROGRESS_FILE_EXTENSION = ".bin";
+
+  // Loaded from its file, or created (and written) with the defaults.
+  static GameModeProgress Build(GameMode mode);
+
+  GameMode Mode() const { return gameMode; }
+  const std::vector<LevelProgress>& levels() const { return levelsCompleted; }
+  std::string FileName() const;
+
+  void CompleteLvl(int absoluteLevelId, int stars);
+  LevelProgress& GetLevelStatus(int levelId);
+  const LevelProgress& LastUnlockedLevel() const;
+  int GetStarsInMode();
+  bool IsUnlocked();
+  void Unlock();
+  void DeleteProgress();
+
+  // {"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":1,"isLocked":false},...]}
+  std::string ToJson() const;
+  // The list from a file's text; false when the text is not a progress record.
+  bool LoadJson(const std::string& text);
+
+ private:
+  void CreateDefaults();
+  void Write() const;
+
+  GameMode gameMode = GameMode::Non;
+  std::vector<LevelProgress> levelsCompleted;
+};
