@@ -1,0 +1,61 @@
+#pragma once
+// Coverage rasterizer behind the Painter: contours in pixel space are accumulated as signed
+// area per cell (each edge adds its exact area contribution to the cells it crosses), then each
+// row is swept once, turning the running sum into coverage and blending the paint through it.
+// Work is proportional to the shape's bounding box, with no per-edge sorting.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/framebuffer.h"
+
+namespace engine {
+
+// What one pixel of a fill looks like: a solid premultiplied pixel, or a 256-entry gradient
+// table indexed by t = clamp(u) (linear, u affine in pixel coordinates) or clamp(|(u, v)|)
+// (radial, both affine).
+struct PixelSource {
+  enum class Kind { Solid, Linear, Radial };
+  Kind kind = Kind::Solid;
+  uint32_t solid = 0;
+  const uint32_t* table = nullptr;  // 256 premultiplied pixels
+  // u = ux * x + uy * y + u0, v = vx * x + vy * y + v0, at pixel centres.
+  float ux = 0, uy = 0, u0 = 0;
+  float vx = 0, vy = 0, v0 = 0;
+};
+
+class Rasterizer {
+ public:
+  // Starts a shape clipped to the pixel box [x0, x1) x [y0, y1).
+  void Begin(int x0, int y0, int x1, int y1);
+  // Adds a closed contour (the last point joins the first).
+  void AddContour(std::span<const Vec2> points);
+  // Blends the accumulated shape into the framebuffer, alpha scaled by opacity (0..1), and
+  // clears the accumulation for the next shape.
+  void Fill(Framebuffer& target, const PixelSource& source, float opacity);
+
+ private:
+  void AddEdge(Vec2 a, Vec2 b);
+  void AddClippedEdge(Vec2 a, Vec2 b);
+
+  int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
+  std::vector<float> cells_;  // (w_ + 2) * h_
+  std::vector<int> rowMin_, rowMax_;
+  bool empty_ = true;
+};
+
+// Src-over of a premultiplied pixel with a coverage of 0..255.
+inline uint32_t BlendPixel(uint32_t dst, uint32_t src, uint32_t coverage) {
+  uint32_t a = coverage + (coverage >> 7);  // 0..256
+  uint32_t srb = (((src & 0x00FF00FFu) * a) >> 8) & 0x00FF00FFu;
+  uint32_t sag = (((src >> 8) & 0x00FF00FFu) * a) & 0xFF00FF00u;
+  uint32_t s = srb | sag;
+  uint32_t sa = s >> 24;
+  uint32_t inv = 256 - (sa + (sa >> 7));
+  uint32_t drb = (((dst & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
+  uint32_t dag = (((dst >> 8) & 0x00FF00FFu) * inv) & 0xFF00FF00u;
+  return s + (drb | dag);
+}
+
+}  // namespace engine
