@@ -1,0 +1,114 @@
+#include "app/app.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "app/frame_output.h"
+#include "app/input_script.h"
+#include "app/run_loop.h"
+#include "app/script_player.h"
+#include "engine/assets/templates.h"
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "engine/object/engine.h"
+#include "engine/platform/input.h"
+#include "engine/platform/paths.h"
+
+namespace app {
+namespace {
+
+// Headless runs without --seconds stop this long after the script's last entry (so its effects
+// play out), or after this long without a script.
+constexpr double kScriptTailSeconds = 1.0;
+constexpr double kDefaultHeadlessSeconds = 10.0;
+
+engine::EngineConfig ConfigFrom(const CommandLine& o) {
+  engine::EngineConfig c;
+  c.headless = o.headless;
+  c.screenWidth = o.width;
+  c.screenHeight = o.height;
+  c.dataDir = o.dataDir;
+  c.resourcesDir = o.resourcesDir;
+  if (o.seed) {
+    c.seed = *o.seed;
+  } else if (o.headless) {
+    c.seed = 0;  // headless runs repeat exactly even without --seed
+  } else {
+    auto ticks = std::chrono::steady_clock::now().time_since_epoch().count();
+    c.seed = static_cast<uint32_t>(ticks);
+  }
+  return c;
+}
+
+// Builds the first scene. False when the run cannot go on.
+bool BuildFirstScene(engine::Engine& engine, const CommandLine& o) {
+  if (!o.templatePath.empty()) {
+    const std::string path = o.templatePath;
+    bool built = false;
+    engine.RegisterScene(path,
+                         [path, &built](engine::Scene&) { built = engine::Templates::Instantiate(path) != nullptr; });
+    engine.LoadSceneImmediate(path);
+    if (!built) engine::Log::Error("The template '{}' could not be loaded", path);
+    return built;
+  }
+  if (!o.mode.empty() || o.level)
+    engine::Log::Warning("No game scenes exist yet: --mode and --level have nothing to load; running an empty scene");
+  engine.RegisterScene("Empty", [](engine::Scene&) {});
+  engine.LoadSceneImmediate("Empty");
+  return true;
+}
+
+}  // namespace
+
+int RunApp(const CommandLine& o) {
+  // The script is read before anything runs, so a bad one stops the run at once.
+  std::unique_ptr<ScriptPlayer> script;
+  if (!o.script.empty()) {
+    InputScript parsed = LoadInputScript(o.script);
+    if (!parsed.ok()) {
+      std::fprintf(stderr, "tarvek: %s\n", parsed.error.c_str());
+      return 1;
+    }
+    script = std::make_unique<ScriptPlayer>(std::move(parsed.entries));
+  }
+  if (!o.trace.empty() && !engine::Trace::Open(o.trace)) return 1;
+
+  int exitCode = 0;
+  {
+    engine::Engine engine(ConfigFrom(o));
+    // Input first, so every other system and component sees this frame's input.
+    auto& input = engine.GetSystem<engine::InputSystem>();
+    if (script) input.AddSource(script.get());
+    bool wantsPictures = !o.headless || !o.screenshot.empty() || (script && script->HasScreenshots());
+    if (wantsPictures) EnableDrawing(engine);
+    engine::Paths::persistentDataPath();  // created now, before anything wants to save
+
+    engine::Log::Info("tarvek {} run, seed {}, screen {}x{}", o.headless ? "headless" : "window", *engine.config().seed,
+                      o.width, o.height);
+    if (!BuildFirstScene(engine, o)) {
+      exitCode = 1;
+    } else {
+      RunContext run{engine, script.get(), std::nullopt, false};
+      if (o.seconds) {
+        run.stopAtTime = *o.seconds;
+      } else if (o.headless) {
+        run.stopAtTime = script ? script->endTime() + kScriptTailSeconds : kDefaultHeadlessSeconds;
+      }
+      if (o.headless) {
+        RunHeadless(run);
+      } else if (!RunWindow(run, o.width, o.height)) {
+        exitCode = 1;
+      }
+      if (run.screenshotFailed) exitCode = 1;
+      if (exitCode == 0 && !o.screenshot.empty() && !SaveScreenshot(engine, o.screenshot)) exitCode = 1;
+      engine::Log::Info("tarvek run ended at frame {}, {:.2f} s of game time", engine.time().frameCount,
+                        engine.time().time);
+    }
+    if (script) input.RemoveSource(script.get());
+  }
+  engine::Trace::Close();
+  return exitCode;
+}
+
+}  // namespace app
