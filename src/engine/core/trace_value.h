@@ -33,8 +33,11 @@ template <class T>
 TraceValue ToTraceValue(T v) {
   return static_cast<int64_t>(v);
 }
+// A pointer to a type that is only declared here is left to that type's own overload.
 template <class T>
-  requires std::is_base_of_v<Object, T>
+concept CompleteType = requires { sizeof(T); };
+template <class T>
+  requires(CompleteType<T> && std::is_base_of_v<Object, T>)
 TraceValue ToTraceValue(T* v) {
   return v ? TraceValue(TraceNameOf(v)) : TraceValue(nullptr);
 }
