@@ -1,0 +1,66 @@
+#include <nlohmann/json.hpp>
+
+#include "levels/game_mode_data.h"
+#include "levels/infinity_game_mode_data.h"
+#include "levels/levels_builder.h"
+#include "support/game_fixture.h"
+
+using testing_support::GameTest;
+
+namespace {
+
+nlohmann::json Mode(const char* type, const char* mode, int worlds, std::vector<std::string> replays = {}) {
+  nlohmann::json j{{"type", type}, {"gameMode", mode}, {"unlockStars", 0}};
+  for (int w = 1; w <= worlds; ++w) j["worldsData"].push_back({{"worldId", w}, {"levelCount", 3}});
+  if (!replays.empty()) j["repeatableLevels"] = replays;
+  return j;
+}
+
+TEST(GameModeDataTest, LevelPathsFollowTheModeNameAndNumbers) {
+  EXPECT_EQ(LevelsBuilder::GetLevelPath(GameMode::Bombs, 10, 1), "Bombs/Level10_1");
+  EXPECT_EQ(LevelsBuilder::GetLevelPath(GameMode::Standard, 2, 3), "Standard/Level2_3");
+}
+
+TEST(GameModeDataTest, AFiniteModeEndsAfterItsLastWorld) {
+  auto data = BaseGameModeData::FromJson(Mode("GameModeData", "Standard", 3), "test");
+  ASSERT_TRUE(data);
+  for (int id : {3, 6, 9}) EXPECT_TRUE(data->IsLastWorldLevel(id)) << id;
+  for (int id : {1, 2, 4, 8}) EXPECT_FALSE(data->IsLastWorldLevel(id)) << id;
+  EXPECT_EQ(data->GetLevel(10), nullptr);
+  EXPECT_EQ(data->GetLevel(5)->worldId, 2);
+  EXPECT_EQ(data->GetLevel(5)->levelId, 2);
+  EXPECT_EQ(data->OverallLevels(), 9);
+  EXPECT_EQ(data->GetLastWorld()->worldId, 3);
+}
+
+TEST(GameModeDataTest, BadModeDataIsRefusedWithoutACrash) {
+  for (const char* text : {R"([1,2])", R"({"gameMode":"Nope"})", R"({"type":"Other","gameMode":"Bombs"})"})
+    EXPECT_EQ(BaseGameModeData::FromJson(nlohmann::json::parse(text), "bad"), nullptr) << text;
+}
+
+class InfinityModeTest : public GameTest {};
+
+TEST_F(InfinityModeTest, ReplaysTheListAfterTheAuthoredWorlds) {
+  auto data = BaseGameModeData::FromJson(
+      Mode("InfinityGameModeData", "Kunais", 10, {"Level4_2", "Level1_1", "Level7_3", "Level2_2"}), "test");
+  ASSERT_TRUE(data);
+  struct Case {
+    int id;
+    const char* path;
+    int real;
+  };
+  const Case cases[] = {{5, "Kunais/Level2_2", 5},   {31, "Kunais/Level4_2", 11}, {32, "Kunais/Level1_1", 1},
+                        {34, "Kunais/Level2_2", 5}, {35, "Kunais/Level4_2", 11}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(data->GetLevelPath(*data->GetLevel(c.id)), c.path) << c.id;
+    EXPECT_EQ(data->RealCurrAbsolute(), c.real) << c.id;
+  }
+  EXPECT_EQ(data->GetLevel(7)->worldId, 3);
+  EXPECT_EQ(data->GetLevel(7)->levelId, 1);
+  EXPECT_TRUE(data->IsLastWorldLevel(9));
+  EXPECT_FALSE(data->IsLastWorldLevel(10));
+  EXPECT_EQ(InfinityGameModeData::CalcRealAbsoluteOfLooped("Level4_2"), 11);
+  EXPECT_EQ(InfinityGameModeData::CalcRealAbsoluteOfLooped("Level4-2"), -1);
+}
+
+}  // namespace
