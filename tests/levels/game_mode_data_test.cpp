@@ -3,6 +3,7 @@
 #include "levels/game_mode_data.h"
 #include "levels/infinity_game_mode_data.h"
 #include "levels/levels_builder.h"
+#include "levels/worlds_visuals.h"
 #include "support/game_fixture.h"
 
 using testing_support::GameTest;
@@ -63,4 +64,14 @@ TEST_F(InfinityModeTest, ReplaysTheListAfterTheAuthoredWorlds) {
   EXPECT_EQ(InfinityGameModeData::CalcRealAbsoluteOfLooped("Level4-2"), -1);
 }
 
+}  // namespace
+
+namespace {
+TEST(WorldsVisualsTest, LooksRepeatForWorldsPastTheList) {
+  WorldsVisuals v;
+  v.worldVisuals = {{"A", "a"}, {"B", "b"}};
+  EXPECT_EQ(v.GetVisuals(5).WorldBackground, "A");
+  EXPECT_EQ(v.GetVisuals(2).WorldBackground, "B");
+  EXPECT_EQ(WorldsVisuals().GetVisuals(1).WorldBackground, "");
+}
 }  // namespace
