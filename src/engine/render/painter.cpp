@@ -23,7 +23,15 @@ float MaxScale(const Mat23& m) {
   return std::max(sx, sy);
 }
 
+// Vertices sit slightly outside the curve so the polygon's area equals the true shape's.
+float AreaKeepingScale(int fullCircleSegments) {
+  float n = static_cast<float>(fullCircleSegments);
+  return std::sqrt(2.0f * kPi / (n * std::sin(2.0f * kPi / n)));
+}
+
 void AppendArc(std::vector<Vec2>& out, Vec2 c, Vec2 radii, float fromRad, float toRad, int segments) {
+  float sweep = std::fabs(toRad - fromRad);
+  radii = radii * AreaKeepingScale(std::max(3, static_cast<int>(std::lround(segments * 2.0f * kPi / sweep))));
   for (int i = 0; i <= segments; ++i) {
     float t = fromRad + (toRad - fromRad) * static_cast<float>(i) / static_cast<float>(segments);
     out.push_back({c.x + std::cos(t) * radii.x, c.y + std::sin(t) * radii.y});
@@ -141,7 +149,7 @@ int Painter::CircleSegments(float localRadius) const {
   float r = std::fabs(localRadius) * MaxScale(state_.transform);
   if (!(r > 0.0f)) return 8;
   // Keep the chord within a fifth of a pixel of the true curve.
-  float tol = 0.2f;
+  float tol = 0.1f;
   if (r <= tol) return 8;
   float step = 2.0f * std::acos(1.0f - tol / r);
   int n = static_cast<int>(std::ceil(2.0f * kPi / step));
@@ -152,6 +160,7 @@ std::vector<Vec2> Painter::EllipsePoints(Vec2 c, Vec2 radii) const {
   std::vector<Vec2> out;
   int n = CircleSegments(std::max(std::fabs(radii.x), std::fabs(radii.y)));
   out.reserve(n);
+  radii = radii * AreaKeepingScale(n);
   for (int i = 0; i < n; ++i) {
     float t = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(n);
     out.push_back({c.x + std::cos(t) * radii.x, c.y + std::sin(t) * radii.y});

@@ -45,17 +45,19 @@ class Rasterizer {
   bool empty_ = true;
 };
 
+// Each 8-bit channel of a packed pixel times a / 255, rounded (a: 0..255).
+inline uint32_t ScalePixel(uint32_t c, uint32_t a) {
+  uint32_t rb = (c & 0x00FF00FFu) * a + 0x00800080u;
+  rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+  uint32_t ag = ((c >> 8) & 0x00FF00FFu) * a + 0x00800080u;
+  ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+  return rb | ag;
+}
+
 // Src-over of a premultiplied pixel with a coverage of 0..255.
 inline uint32_t BlendPixel(uint32_t dst, uint32_t src, uint32_t coverage) {
-  uint32_t a = coverage + (coverage >> 7);  // 0..256
-  uint32_t srb = (((src & 0x00FF00FFu) * a) >> 8) & 0x00FF00FFu;
-  uint32_t sag = (((src >> 8) & 0x00FF00FFu) * a) & 0xFF00FF00u;
-  uint32_t s = srb | sag;
-  uint32_t sa = s >> 24;
-  uint32_t inv = 256 - (sa + (sa >> 7));
-  uint32_t drb = (((dst & 0x00FF00FFu) * inv) >> 8) & 0x00FF00FFu;
-  uint32_t dag = (((dst >> 8) & 0x00FF00FFu) * inv) & 0xFF00FF00u;
-  return s + (drb | dag);
+  uint32_t s = ScalePixel(src, coverage);
+  return s + ScalePixel(dst, 255 - (s >> 24));
 }
 
 }  // namespace engine
