@@ -1,0 +1,267 @@
+// Reading authored JSON values into fields, and text into operation arguments.
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/component_registration.h"
+#include "engine/assets/resources.h"
+#include "engine/core/log.h"
+
+namespace engine::detail {
+
+bool ReadBool(const nlohmann::json& v, bool& out, FieldReader& r) {
+  if (!v.is_boolean()) {
+    r.Error("expected true or false");
+    return false;
+  }
+  out = v.get<bool>();
+  return true;
+}
+
+bool ReadInteger(const nlohmann::json& v, long long& out, FieldReader& r) {
+  if (v.is_number_integer()) {
+    out = v.get<long long>();
+    return true;
+  }
+  if (v.is_number_float()) {
+    double d = v.get<double>();
+    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) {
+      out = static_cast<long long>(d);
+      return true;
+    }
+  }
+  r.Error("expected a whole number");
+  return false;
+}
+
+bool ReadNumber(const nlohmann::json& v, double& out, FieldReader& r) {
+  if (!v.is_number()) {
+    r.Error("expected a number");
+    return false;
+  }
+  out = v.get<double>();
+  return true;
+}
+
+bool ReadString(const nlohmann::json& v, std::string& out, FieldReader& r) {
+  if (!v.is_string()) {
+    r.Error("expected a string");
+    return false;
+  }
+  out = v.get<std::string>();
+  return true;
+}
+
+bool ReadVec2(const nlohmann::json& v, Vec2& out, FieldReader& r) {
+  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
+    out = {v[0].get<float>(), v[1].get<float>()};
+    return true;
+  }
+  if (v.is_object() && v.size() == 2 && v.contains("x") && v.contains("y") && v["x"].is_number() &&
+      v["y"].is_number()) {
+    out = {v["x"].get<float>(), v["y"].get<float>()};
+    return true;
+  }
+  r.Error("expected a vector [x, y]");
+  return false;
+}
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool ReadColor(const nlohmann::json& v, Color& out, FieldReader& r) {
+  if (v.is_string()) {
+    const std::string s = v.get<std::string>();
+    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
+      uint8_t channels[4] = {255, 255, 255, 255};
+      bool ok = true;
+      for (size_t i = 1, k = 0; i + 1 < s.size(); i += 2, ++k) {
+        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
+        if (hi < 0 || lo < 0) ok = false;
+        channels[k] = static_cast<uint8_t>(hi * 16 + lo);
+      }
+      if (ok) {
+        out = Color::FromRgba8(channels[0], channels[1], channels[2], channels[3]);
+        return true;
+      }
+    }
+  } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
+    float c[4] = {1, 1, 1, 1};
+    bool ok = true;
+    for (size_t i = 0; i < v.size(); ++i) {
+      if (!v[i].is_number()) {
+        ok = false;
+        break;
+      }
+      c[i] = v[i].get<float>();
+      if (c[i] < 0.0f || c[i] > 1.0f) {
+        r.Error("colour channels go from 0 to 1");
+        return false;
+      }
+    }
+    if (ok) {
+      out = {c[0], c[1], c[2], c[3]};
+      return true;
+    }
+  }
+  r.Error("expected a colour \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a]");
+  return false;
+}
+
+bool ReadEnum(const nlohmann::json& v, const EnumInfo* info, int& out, FieldReader& r) {
+  if (!info) {
+    r.Error("this field's enum type has no registration");
+    return false;
+  }
+  if (v.is_number_integer()) {
+    out = v.get<int>();
+    return true;
+  }
+  if (v.is_string()) {
+    if (const int* value = info->Find(v.get<std::string>())) {
+      out = *value;
+      return true;
+    }
+    std::string names;
+    for (const auto& [n, value] : info->values) names += (names.empty() ? "" : ", ") + n;
+    r.Error("unknown " + info->name + " value '" + v.get<std::string>() + "' (one of: " + names + ")");
+    return false;
+  }
+  r.Error("expected a " + info->name + " name or number");
+  return false;
+}
+
+void ReadRecord(const nlohmann::json& v, void* record, const RecordType& type, FieldReader& r) {
+  if (!v.is_object()) {
+    r.Error("expected an object (" + type.name + ")");
+    return;
+  }
+  for (const auto& [key, value] : v.items()) {
+    r.Push("." + key);
+    if (const FieldInfo* field = type.FindField(key)) {
+      field->read(record, value, r);
+    } else {
+      r.Error("unknown field of " + type.name);
+    }
+    r.Pop();
+  }
+}
+
+bool ReadTemplateRef(const nlohmann::json& v, TemplateRef& out, FieldReader& r) {
+  if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
+    out = {};
+    return true;
+  }
+  if (v.is_object()) {
+    out = {"", std::make_shared<const nlohmann::json>(v)};
+    return true;
+  }
+  if (!v.is_string()) {
+    r.Error("expected a template path or an inline object");
+    return false;
+  }
+  const std::string path = v.get<std::string>();
+  if (!Resources::IsSafePath(path)) {
+    r.Error("template path '" + path + "' leaves the resources folder");
+    return false;
+  }
+  if (!Resources::Exists(path)) {
+    r.Error("template '" + path + "' couldn't be found");
+    return false;
+  }
+  out = {path, nullptr};
+  return true;
+}
+
+bool ReadAssetReference(const nlohmann::json& v, AssetReference& out, FieldReader& r) {
+  if (v.is_null()) {
+    out = {};
+    return true;
+  }
+  if (!v.is_string()) {
+    r.Error("expected a resource path");
+    return false;
+  }
+  const std::string path = v.get<std::string>();
+  if (!path.empty() && !Resources::Exists(path)) {
+    r.Error("resource '" + path + "' couldn't be found");
+    return false;
+  }
+  out.path = path;
+  return true;
+}
+
+bool ReadReferencePath(const nlohmann::json& v, std::string& out, FieldReader& r) {
+  if (v.is_null()) {
+    out.clear();
+    return true;
+  }
+  if (!v.is_string()) {
+    r.Error("expected a path to an object (\".\", \"Child\", \"../Sibling\")");
+    return false;
+  }
+  out = v.get<std::string>();
+  return true;
+}
+
+GameObject* ResolvePath(GameObject* from, std::string_view path) {
+  if (!from) return nullptr;
+  Transform* t = from->transform()->Find(path);
+  return t ? t->gameObject() : nullptr;
+}
+
+bool TextToBool(std::string_view text, bool& out) {
+  std::string lower;
+  for (char c : text) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  if (lower == "true") {
+    out = true;
+    return true;
+  }
+  if (lower == "false") {
+    out = false;
+    return true;
+  }
+  return false;
+}
+
+bool TextToDouble(std::string_view text, double& out) {
+  double value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
+  out = value;
+  return true;
+}
+
+bool TextToJson(std::string_view text, nlohmann::json& out) {
+  out = nlohmann::json::parse(text, nullptr, false);
+  return !out.is_discarded();
+}
+
+std::string EnumKind(std::type_index type) {
+  const EnumInfo* info = ComponentRegistry::Instance().FindEnum(type);
+  return info ? info->name : "enum";
+}
+
+std::string RecordKind(std::type_index type) {
+  const RecordType* record = ComponentRegistry::Instance().FindRecord(type);
+  return record ? record->name : "record";
+}
+
+std::string ComponentKind(std::type_index type) {
+  const ComponentType* t = ComponentRegistry::Instance().Find(type);
+  return t ? t->name : "component";
+}
+
+void ReportBadDefault(const std::string& operation, const std::string& param) {
+  Log::Error("Operation '{}': the default value of '{}' is not of the parameter's type; it has no default", operation,
+             param);
+}
+
+}  // namespace engine::detail
