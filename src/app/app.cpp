@@ -81,7 +81,7 @@ int RunApp(const CommandLine& o) {
     auto& input = engine.GetSystem<engine::InputSystem>();
     if (script) input.AddSource(script.get());
     bool wantsPictures = !o.headless || !o.screenshot.empty() || (script && script->HasScreenshots());
-    if (wantsPictures) EnableDrawing(engine);
+    if (wantsPictures) EnableDrawing(engine, /*everyFrame=*/!o.headless);
     engine::Paths::persistentDataPath();  // created now, before anything wants to save
 
     engine::Log::Info("tarvek {} run, seed {}, screen {}x{}", o.headless ? "headless" : "window", *engine.config().seed,

@@ -1,6 +1,7 @@
 #include "app/screen_mapping.h"
 
 #include "engine/object/engine.h"
+#include "engine/render/camera.h"
 
 namespace app {
 namespace {
@@ -8,6 +9,7 @@ constexpr float kDefaultOrthographicSize = 16.2f;
 }
 
 engine::Vec2 WorldToScreen(engine::Vec2 world) {
+  if (engine::Camera* camera = engine::Camera::main()) return camera->WorldToScreenPoint(world);
   engine::Engine* e = engine::Engine::CurrentOrNull();
   float w = e ? static_cast<float>(e->config().screenWidth) : 540.0f;
   float h = e ? static_cast<float>(e->config().screenHeight) : 960.0f;

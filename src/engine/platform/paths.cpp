@@ -33,12 +33,6 @@ std::string persistentDataPath() {
   return dir;
 }
 
-std::string resourcesPath() {
-  Engine* engine = Engine::CurrentOrNull();
-  if (engine && !engine->config().resourcesDir.empty()) return engine->config().resourcesDir;
-  return TARVEK_RESOURCES_DIR;
-}
-
 bool EnsureDirectory(const std::string& path, std::string* error) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return true;

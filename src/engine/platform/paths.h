@@ -1,7 +1,7 @@
 #pragma once
-// Where the game's files live: the persistent-data folder (the player's save and progress files)
-// and the folder of authored resources. Both come from the running engine's configuration,
-// falling back to the platform defaults.
+// Where the player's files live: the persistent-data folder (save and progress files), from the
+// running engine's configuration or the platform default. Authored resources are found through
+// Resources::RootDir (engine/assets).
 #include <string>
 
 namespace engine::Paths {
@@ -12,8 +12,6 @@ std::string DefaultDataDir();
 // The persistent-data folder (EngineConfig::dataDir, else the default), created when missing.
 // No trailing slash: files are named by appending "/name".
 std::string persistentDataPath();
-// The authored resources (EngineConfig::resourcesDir, else the folder the build was made from).
-std::string resourcesPath();
 
 // Creates a folder and its parents; false with a reason when it cannot.
 bool EnsureDirectory(const std::string& path, std::string* error = nullptr);

@@ -78,17 +78,6 @@ TEST(Paths, DataDirThatCannotBeCreatedIsLogged) {
   fs::remove(blocker);
 }
 
-TEST(Paths, ResourcesComeFromTheConfigElseTheBuild) {
-  {
-    engine::Engine engine(testing_support::TestConfig());
-    EXPECT_EQ(engine::Paths::resourcesPath(), TARVEK_RESOURCES_DIR);
-  }
-  engine::EngineConfig config = testing_support::TestConfig();
-  config.resourcesDir = "/elsewhere/resources";
-  engine::Engine engine(config);
-  EXPECT_EQ(engine::Paths::resourcesPath(), "/elsewhere/resources");
-}
-
 TEST(Paths, Join) {
   EXPECT_EQ(engine::Paths::Join("a", "b"), "a/b");
   EXPECT_EQ(engine::Paths::Join("a/", "b"), "a/b");

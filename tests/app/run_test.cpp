@@ -1,0 +1,151 @@
+// Runs the real tarvek executable: exit codes, messages, and repeatable traces.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+  int exitCode = -1;
+  std::string out, err;
+};
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class RunTest : public ::testing::Test {
+ protected:
+  RunTest() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("tarvek_run_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  ~RunTest() override { fs::remove_all(dir_); }
+
+  // Runs tarvek in the test's folder with a private data folder unless one is given.
+  Result Run(const std::vector<std::string>& args) {
+    std::string cmd =
+        "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "xdg").string() + "' '" + TARVEK_BINARY + "'";
+    for (const std::string& a : args) cmd += " '" + a + "'";
+    cmd += " >out.txt 2>err.txt </dev/null";
+    Result r;
+    int status = std::system(cmd.c_str());
+    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    r.out = ReadFile(dir_ / "out.txt");
+    r.err = ReadFile(dir_ / "err.txt");
+    return r;
+  }
+  void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  std::string Read(const std::string& name) { return ReadFile(dir_ / name); }
+
+  fs::path dir_;
+};
+
+TEST_F(RunTest, HelpPrintsUsage) {
+  Result r = Run({"--help"});
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_EQ(r.out.rfind("usage: tarvek", 0), 0u) << r.out;
+}
+
+TEST_F(RunTest, UsageErrorsExitWithTwo) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--bogus"}, {"--headless", "--seconds"}, {"--seed", "x"}, {"--mode", "Arcade"}};
+  for (const auto& args : cases) {
+    Result r = Run(args);
+    EXPECT_EQ(r.exitCode, 2) << args[0];
+    EXPECT_NE(r.err.find("tarvek: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("usage: tarvek"), std::string::npos) << r.err;
+  }
+}
+
+TEST_F(RunTest, BadScriptStopsTheRunBeforeItStarts) {
+  Write("bad.json", R"([{"t": 0, "press": [0, 0]}, {"t": 1, "key": "Esc"}])");
+  Result r = Run({"--headless", "--script", "bad.json", "--trace", "t.jsonl"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("bad.json: entry 1: unknown key \"Esc\""), std::string::npos) << r.err;
+  EXPECT_FALSE(fs::exists(dir_ / "t.jsonl"));
+
+  r = Run({"--headless", "--script", "missing.json"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("missing.json: cannot read the script"), std::string::npos) << r.err;
+}
+
+TEST_F(RunTest, HeadlessRunStopsAtTheGivenGameTime) {
+  Result r = Run({"--headless", "--seconds", "0.5", "--trace", "t.jsonl", "--data-dir", "data/deep"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string trace = Read("t.jsonl");
+  EXPECT_NE(trace.find(R"("kind":"scene","name":"Empty")"), std::string::npos) << trace;
+  EXPECT_NE(trace.find("tarvek run ended at frame 25, 0.50 s of game time"), std::string::npos) << trace;
+  EXPECT_TRUE(fs::is_directory(dir_ / "data/deep"));
+}
+
+TEST_F(RunTest, ModeWithoutGameScenesSaysSo) {
+  Result r = Run({"--headless", "--mode", "Standard", "--level", "2", "--seconds", "0.1"});
+  EXPECT_EQ(r.exitCode, 0) << r.err;
+  EXPECT_NE(r.err.find("No game scenes exist yet"), std::string::npos) << r.err;
+}
+
+TEST_F(RunTest, MissingTemplateFailsTheRun) {
+  Result r = Run({"--headless", "--template", "NoSuch/Template", "--seconds", "0.1"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("The template 'NoSuch/Template' could not be loaded"), std::string::npos) << r.err;
+}
+
+TEST_F(RunTest, ScreenshotsAreWrittenAsPng) {
+  Write("shots.json", R"([{"t": 0.1, "screenshot": "mid.png"}])");
+  Result r = Run({"--headless", "--script", "shots.json", "--seconds", "0.2", "--screenshot", "end.png", "--width",
+                  "90", "--height", "160"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  for (const char* name : {"mid.png", "end.png"}) {
+    std::string png = Read(name);
+    ASSERT_GE(png.size(), 24u) << name;
+    EXPECT_EQ(png.substr(1, 3), "PNG") << name;
+    // The IHDR chunk holds the width and height, big-endian, at bytes 16 and 20.
+    EXPECT_EQ(static_cast<unsigned char>(png[19]), 90) << name;
+    EXPECT_EQ(static_cast<unsigned char>(png[23]), 160) << name;
+  }
+  r = Run({"--headless", "--seconds", "0.1", "--screenshot", "no/such/folder/x.png"});
+  EXPECT_EQ(r.exitCode, 1);
+}
+
+// The same build, inputs and seed give the same trace, byte for byte, on a scene with physics.
+TEST_F(RunTest, SameSeedAndScriptGiveTheSameTrace) {
+  const fs::path sandbox = fs::path(TARVEK_RESOURCES_DIR) / "Sandbox/PhysicsSandbox.json";
+  std::vector<std::string> common = {"--headless", "--seed", "42", "--script", "tap.json", "--seconds", "3"};
+  if (fs::exists(sandbox)) {
+    common.insert(common.end(), {"--template", "Sandbox/PhysicsSandbox"});
+  } else {
+    common.insert(common.end(), {"--template", "FallingBoxes", "--resources", TARVEK_TEST_DATA_DIR "/app"});
+  }
+  Write("tap.json", R"([{"t": 0.2, "press": [-2, 3]}, {"t": 0.4, "move": [1, 2]}, {"t": 0.6, "release": [2, 2]},
+                         {"t": 1.0, "key": "Escape"}])");
+  std::vector<std::string> first = common, second = common;
+  first.insert(first.end(), {"--trace", "a.jsonl"});
+  second.insert(second.end(), {"--trace", "b.jsonl"});
+  Result a = Run(first);
+  Result b = Run(second);
+  ASSERT_EQ(a.exitCode, 0) << a.err;
+  ASSERT_EQ(b.exitCode, 0) << b.err;
+  std::string ta = Read("a.jsonl"), tb = Read("b.jsonl");
+  EXPECT_EQ(ta, tb);
+  EXPECT_NE(ta.find(R"("kind":"scene")"), std::string::npos) << ta;
+  EXPECT_NE(ta.find(R"("kind":"input","action":"press")"), std::string::npos) << ta;
+  EXPECT_NE(ta.find(R"("kind":"input","action":"key","key":"Escape")"), std::string::npos) << ta;
+  EXPECT_EQ(ta.find(R"("level":"error")"), std::string::npos) << ta;
+}
+
+}  // namespace
