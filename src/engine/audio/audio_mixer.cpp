@@ -59,7 +59,7 @@ int AudioMixer::ParamIndex(std::string_view name) const {
 
 void AudioMixer::SetParamLocked(int index, float value) {
   Param& p = params_[static_cast<size_t>(index)];
-  if (!std::isfinite(value)) value = p.min;
+  if (std::isnan(value)) return;  // keep the last good value
   p.value = std::clamp(value, p.min, p.max);
 }
 

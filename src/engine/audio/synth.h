@@ -12,7 +12,8 @@
 namespace engine::synth {
 
 constexpr float kRate = static_cast<float>(AudioClip::kDefaultSampleRate);
-constexpr float kTwoPi = 6.28318530717958647692f;
+constexpr float kPi = 3.14159265358979323846f;
+constexpr float kTwoPi = 2.0f * kPi;
 
 enum class Wave { Sine, Square, Triangle, Saw, Pulse25 };
 
