@@ -1,0 +1,94 @@
+#include "engine/render/paint_json.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+namespace {
+int HexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+bool ReadColorJson(const nlohmann::json& j, Color& out) {
+  if (j.is_string()) {
+    const std::string& s = j.get_ref<const std::string&>();
+    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
+    float ch[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i + 1 < s.size(); i += 2) {
+      int hi = HexDigit(s[i + 1]), lo = HexDigit(s[i + 2]);
+      if (hi < 0 || lo < 0) return false;
+      ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
+    }
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return true;
+  }
+  if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+    float ch[4] = {0, 0, 0, 1};
+    for (size_t i = 0; i < j.size(); ++i) {
+      if (!j[i].is_number()) return false;
+      ch[i] = j[i].get<float>();
+    }
+    out = {ch[0], ch[1], ch[2], ch[3]};
+    return true;
+  }
+  return false;
+}
+
+bool ReadVec2Json(const nlohmann::json& j, Vec2& out) {
+  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
+  out = {j[0].get<float>(), j[1].get<float>()};
+  return true;
+}
+
+bool ReadPaintJson(const nlohmann::json& j, Paint& out, std::string& error) {
+  Color c;
+  if (ReadColorJson(j, c)) {
+    out = Paint::Solid(c);
+    return true;
+  }
+  if (!j.is_object()) {
+    error = "a paint is a colour or a gradient object";
+    return false;
+  }
+  std::vector<GradientStop> stops;
+  auto st = j.find("stops");
+  if (st == j.end() || !st->is_array() || st->size() < 2) {
+    error = "a gradient needs \"stops\" with two or more [offset, colour] pairs";
+    return false;
+  }
+  for (const auto& s : *st) {
+    GradientStop stop;
+    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !ReadColorJson(s[1], stop.color)) {
+      error = "a gradient stop is [offset, colour]";
+      return false;
+    }
+    stop.offset = s[0].get<float>();
+    stops.push_back(stop);
+  }
+  if (auto lin = j.find("linear"); lin != j.end()) {
+    Vec2 a, b;
+    if (!lin->is_array() || lin->size() != 2 || !ReadVec2Json((*lin)[0], a) || !ReadVec2Json((*lin)[1], b)) {
+      error = "\"linear\" is [[x0, y0], [x1, y1]]";
+      return false;
+    }
+    out = Paint::Linear(a, b, std::move(stops));
+    return true;
+  }
+  if (auto rad = j.find("radial"); rad != j.end()) {
+    Vec2 center;
+    if (!rad->is_array() || rad->size() != 2 || !ReadVec2Json((*rad)[0], center) || !(*rad)[1].is_number()) {
+      error = "\"radial\" is [[cx, cy], radius]";
+      return false;
+    }
+    out = Paint::Radial(center, (*rad)[1].get<float>(), std::move(stops));
+    return true;
+  }
+  error = "a gradient needs \"linear\" or \"radial\"";
+  return false;
+}
+
+}  // namespace engine
