@@ -402,6 +402,23 @@ class ComponentBuilder : public FieldTableBuilder<T, ComponentBuilder<T>> {
     return this->Field(name, member);
   }
 
+  // An authored value applied through a setter (for state kept behind Set... methods).
+  template <class B, class R, class V>
+  ComponentBuilder& Property(const char* name, R (B::*setter)(V)) {
+    static_assert(std::is_base_of_v<B, T> || std::is_same_v<B, T>);
+    using D = std::decay_t<V>;
+    FieldInfo info;
+    info.name = name;
+    info.kind = KindName<D>();
+    info.read = [setter](void* owner, const nlohmann::json& value, FieldReader& r) {
+      D parsed{};
+      FieldReader::Count before(r);
+      if (FieldCodec<D>::Read(value, parsed, r) && !before.Grew()) (static_cast<B&>(*Cast(owner)).*setter)(parsed);
+    };
+    type_->fields.push_back(std::move(info));
+    return *this;
+  }
+
   ComponentType& type() { return *type_; }
   std::vector<FieldInfo>& FieldTable() { return type_->fields; }
 

@@ -50,6 +50,16 @@ class FieldReader {
 
   void Error(std::string_view message);
   int errorCount() const { return errors_; }
+  // Tells whether errors were reported since it was made.
+  class Count {
+   public:
+    explicit Count(const FieldReader& r) : reader_(r), start_(r.errors_) {}
+    bool Grew() const { return reader_.errors_ > start_; }
+
+   private:
+    const FieldReader& reader_;
+    int start_;
+  };
   // Nested parts of the field being read: ".name" or "[2]".
   void Push(std::string segment) { path_.push_back(std::move(segment)); }
   void Pop() { path_.pop_back(); }

@@ -1,21 +1,15 @@
 #pragma once
-// The 32 named object layers. Names come from the "layers" list of resources/physics.json
-// (index = layer number) when that file has one, else the engine's built-in names.
-#include <string>
+// Layer names in templates ("layer": "Ground"). The physics module owns the layer table; it
+// installs its lookup here when its components are registered, so templates need no physics.
+#include <functional>
 #include <string_view>
-#include <vector>
 
-namespace engine::Layers {
+namespace engine::TemplateLayers {
 
 constexpr int kCount = 32;
 
-// The layer number of a name, or -1.
+// The layer number of a name, or -1 (always -1 until a lookup is installed).
 int NameToLayer(std::string_view name);
-// The name of a layer, or "" when it has none.
-std::string LayerToName(int layer);
-// Replaces the names (index = layer); used by the physics settings and by tests.
-void SetNames(std::vector<std::string> names);
-// Forgets the names so they are read again from the resources.
-void Reset();
+void SetLookup(std::function<int(std::string_view)> lookup);
 
-}  // namespace engine::Layers
+}  // namespace engine::TemplateLayers

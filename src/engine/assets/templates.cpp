@@ -63,7 +63,7 @@ void ApplyObjectKeys(const json& node, GameObject* object, const Site& site, Bui
   if (auto it = node.find("layer"); it != node.end()) {
     FieldReader r = reader("layer");
     if (it->is_string()) {
-      int layer = Layers::NameToLayer(it->get<std::string>());
+      int layer = TemplateLayers::NameToLayer(it->get<std::string>());
       if (layer < 0) {
         r.Error("unknown layer '" + it->get<std::string>() + "'");
       } else {
@@ -72,7 +72,7 @@ void ApplyObjectKeys(const json& node, GameObject* object, const Site& site, Bui
     } else {
       long long layer = 0;
       if (detail::ReadInteger(*it, layer, r)) {
-        if (layer < 0 || layer >= Layers::kCount) {
+        if (layer < 0 || layer >= TemplateLayers::kCount) {
           r.Error("a layer goes from 0 to 31");
         } else {
           object->SetLayer(static_cast<int>(layer));
