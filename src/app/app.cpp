@@ -7,6 +7,7 @@
 #include "app/frame_output.h"
 #include "app/input_script.h"
 #include "app/run_loop.h"
+#include "app/screen_mapping.h"
 #include "app/script_player.h"
 #include "engine/assets/templates.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "engine/object/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
+#include "engine/render/camera.h"
 
 namespace app {
 namespace {
@@ -41,20 +43,31 @@ engine::EngineConfig ConfigFrom(const CommandLine& o) {
   return c;
 }
 
+// A scene with no camera of its own gets the game's portrait view, the same one script points
+// are mapped through when no camera exists.
+void AddDefaultCamera() {
+  if (engine::Camera::main()) return;
+  engine::GameObject* object = engine::GameObject::Create("Main Camera");
+  object->SetTag("MainCamera");
+  object->AddComponent<engine::Camera>()->orthographicSize = kDefaultOrthographicSize;
+}
+
 // Builds the first scene. False when the run cannot go on.
 bool BuildFirstScene(engine::Engine& engine, const CommandLine& o) {
   if (!o.templatePath.empty()) {
     const std::string path = o.templatePath;
     bool built = false;
-    engine.RegisterScene(path,
-                         [path, &built](engine::Scene&) { built = engine::Templates::Instantiate(path) != nullptr; });
+    engine.RegisterScene(path, [path, &built](engine::Scene&) {
+      built = engine::Templates::Instantiate(path) != nullptr;
+      if (built) AddDefaultCamera();
+    });
     engine.LoadSceneImmediate(path);
     if (!built) engine::Log::Error("The template '{}' could not be loaded", path);
     return built;
   }
   if (!o.mode.empty() || o.level)
     engine::Log::Warning("No game scenes exist yet: --mode and --level have nothing to load; running an empty scene");
-  engine.RegisterScene("Empty", [](engine::Scene&) {});
+  engine.RegisterScene("Empty", [](engine::Scene&) { AddDefaultCamera(); });
   engine.LoadSceneImmediate("Empty");
   return true;
 }

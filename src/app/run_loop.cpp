@@ -26,7 +26,7 @@ void AfterFrame(RunContext& run) {
 
 bool ShouldStop(const RunContext& run) {
   if (run.engine.quitRequested()) return true;
-  return run.stopAtTime && run.engine.time().time >= *run.stopAtTime - 1e-9;
+  return run.stopAtTime && run.engine.time().time >= *run.stopAtTime - kGameTimeTolerance;
 }
 
 void RunHeadless(RunContext& run) {

@@ -10,6 +10,10 @@ namespace app {
 
 class ScriptPlayer;
 
+// Game time adds up float steps of 0.02 s, which fall a little short of the decimal value (50
+// steps make 0.99999998 s): "time reached" allows for that, far below one frame.
+constexpr double kGameTimeTolerance = 1e-4;
+
 struct RunContext {
   engine::Engine& engine;
   ScriptPlayer* script = nullptr;    // null without --script

@@ -4,10 +4,6 @@
 #include "engine/render/camera.h"
 
 namespace app {
-namespace {
-constexpr float kDefaultOrthographicSize = 16.2f;
-}
-
 engine::Vec2 WorldToScreen(engine::Vec2 world) {
   if (engine::Camera* camera = engine::Camera::main()) return camera->WorldToScreenPoint(world);
   engine::Engine* e = engine::Engine::CurrentOrNull();

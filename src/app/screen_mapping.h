@@ -4,6 +4,9 @@
 
 namespace app {
 
+// The portrait view's half-height in world units.
+constexpr float kDefaultOrthographicSize = 16.2f;
+
 // Screen pixels, origin bottom-left, of a world point as the main camera shows it. With no
 // camera in the scene: a view of orthographic size 16.2 (half-height in world units) centred on
 // the origin, filling the engine's screen.

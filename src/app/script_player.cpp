@@ -1,5 +1,6 @@
 #include "app/script_player.h"
 
+#include "app/run_loop.h"
 #include "app/screen_mapping.h"
 #include "engine/core/trace.h"
 #include "engine/time/time.h"
@@ -8,7 +9,7 @@ namespace app {
 
 void ScriptPlayer::Feed(engine::InputSystem& input) {
   // The frame's game time has already advanced when input is read.
-  const double now = engine::Time::timeAsDouble() + 1e-9;
+  const double now = engine::Time::timeAsDouble() + kGameTimeTolerance;
   while (next_ < entries_.size() && entries_[next_].t <= now) Apply(entries_[next_++], input);
 }
 
