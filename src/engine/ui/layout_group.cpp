@@ -20,12 +20,11 @@ float PaddingTotal(const RectOffset& p, int axis) { return axis == 0 ? p.horizon
 }  // namespace
 
 void LayoutGroup::PlaceChild(RectTransform* child, Vec2 pos, Vec2 size) {
+  if (size.x >= 0) child->DriveSize(0, size.x);
+  if (size.y >= 0) child->DriveSize(1, size.y);
   Vec2 s = child->sizeDelta;
-  if (size.x >= 0) s.x = size.x;
-  if (size.y >= 0) s.y = size.y;
   child->anchorMin = {0, 1};
   child->anchorMax = {0, 1};
-  child->sizeDelta = s;
   child->anchoredPosition = {pos.x + child->pivot.x * s.x, -(pos.y + (1.0f - child->pivot.y) * s.y)};
 }
 
@@ -37,7 +36,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(RectTransform* child, in
   LayoutSizes s = GetLayoutSizes(child, axis);
   if (!control) {
     // The child keeps its own size; the group only positions it.
-    float own = Get(child->sizeDelta, axis);
+    float own = child->AuthoredSize(axis);
     s.min = own;
     s.preferred = own;
   }
@@ -90,7 +89,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(RectTransform* self) {
       for (size_t i = 0; i < children.size(); ++i) {
         LayoutSizes s = ChildSizes(children[i], axis);
         float childSize = control ? Clamp(inner, s.min, s.flexible > 0 ? full : s.preferred)
-                                  : Get(children[i]->sizeDelta, axis);
+                                  : children[i]->AuthoredSize(axis);
         float start = PaddingStart(padding, axis) + (inner - childSize) * align;
         (axis == 0 ? pos[i].x : pos[i].y) = start;
         if (control) (axis == 0 ? sz[i].x : sz[i].y) = childSize;
@@ -115,7 +114,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(RectTransform* self) {
     for (size_t i = 0; i < children.size(); ++i) {
       LayoutSizes s = ChildSizes(children[i], axis);
       float slot = Lerp(s.min, s.preferred, minMaxLerp) + s.flexible * flexMultiplier;
-      float childSize = control ? slot : Get(children[i]->sizeDelta, axis);
+      float childSize = control ? slot : children[i]->AuthoredSize(axis);
       float within = control ? 0.0f : (slot - childSize) * align;  // a fixed-size child sits aligned in its slot
       (axis == 0 ? pos[i].x : pos[i].y) = offset + within;
       if (control) (axis == 0 ? sz[i].x : sz[i].y) = childSize;

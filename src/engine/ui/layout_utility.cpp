@@ -21,7 +21,7 @@ LayoutSizes GetLayoutSizes(RectTransform* element, int axis) {
   } else if (graphic && graphic->enabled() && graphic->PreferredSize(axis, &measured)) {
     s.preferred = measured;
   } else {
-    s.preferred = axis == 0 ? element->sizeDelta.x : element->sizeDelta.y;
+    s.preferred = element->AuthoredSize(axis);
   }
   if (LayoutElement* le = go->GetComponent<LayoutElement>(); le && le->enabled()) {
     float mn = axis == 0 ? le->minWidth : le->minHeight;

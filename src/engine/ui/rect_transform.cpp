@@ -19,6 +19,20 @@ void RectTransform::SetSizeWithCurrentAnchors(int axis, float size) {
     sizeDelta.y = size - parentSize_.y * (anchorMax.y - anchorMin.y);
 }
 
+float RectTransform::AuthoredSize(int axis) const {
+  if (driven_[axis]) return authored_[axis];
+  return axis == 0 ? sizeDelta.x : sizeDelta.y;
+}
+
+void RectTransform::DriveSize(int axis, float size) {
+  float& field = axis == 0 ? sizeDelta.x : sizeDelta.y;
+  if (!driven_[axis]) {
+    driven_[axis] = true;
+    authored_[axis] = field;
+  }
+  field = size;
+}
+
 void RectTransform::GetWorldCorners(Vec2 out[4]) const {
   const Rect& r = rect_;
   out[0] = toScreen_.Apply({r.x, r.y});

@@ -51,6 +51,12 @@ class RectTransform : public Component {
   // The canvas this element belongs to (the nearest Canvas on it or above it), or null.
   Canvas* canvas() const;
 
+  // The size a layout group reads as this element's own along an axis: sizeDelta, or the size
+  // it had before a group first took control of it (a controlling group overwrites sizeDelta).
+  float AuthoredSize(int axis) const;
+  // Called by layout groups that set this element's size along an axis.
+  void DriveSize(int axis, float size);
+
   // An extra scale about the pivot for transient effects (a pressed button's punch); it does not
   // change the Transform, so animations of the Transform scale keep working.
   float visualScale = 1.0f;
@@ -60,6 +66,8 @@ class RectTransform : public Component {
   Rect rect_{};
   Mat23 toScreen_{};
   Vec2 parentSize_{};
+  bool driven_[2] = {false, false};
+  float authored_[2] = {0, 0};
 };
 
 }  // namespace engine

@@ -158,7 +158,8 @@ void ScrollRect::OnBeginDrag(const PointerEventData& data) {
   Bounds view, c;
   if (!v || !Bounds2(&view, &c)) return;
   dragging_ = true;
-  pointerStart_ = v->ScreenToLocal(data.position);
+  // From where the finger went down, so the content stays under it past the drag threshold.
+  pointerStart_ = v->ScreenToLocal(data.pressPosition);
   contentStart_ = c.min;
 }
 
