@@ -93,6 +93,8 @@ struct FieldCodec {
       if (!detail::ReadEnum(v, ComponentRegistry::Instance().FindEnum(typeid(T)), x, r)) return false;
       out = static_cast<T>(x);
       return true;
+    } else if (const ValueReader* reader = ComponentRegistry::Instance().FindValueReader(typeid(T))) {
+      return reader->read(v, &out, r);
     } else {
       const RecordType* record = ComponentRegistry::Instance().FindRecord(typeid(T));
       if (!record) {
@@ -419,6 +421,49 @@ class ComponentBuilder : public FieldTableBuilder<T, ComponentBuilder<T>> {
     return *this;
   }
 
+  // A reference applied through a setter taking a pointer (SetConnectedBody(Rigidbody2D*)): the
+  // path is resolved once the whole tree is built, and the setter is called then.
+  template <class B, class R, class U>
+  ComponentBuilder& Property(const char* name, R (B::*setter)(U*)) {
+    static_assert(std::is_base_of_v<B, T> || std::is_same_v<B, T>);
+    FieldInfo info;
+    info.name = name;
+    info.kind = FieldCodec<Ref<U>>::Kind();
+    info.read = [setter](void* owner, const nlohmann::json& value, FieldReader& r) {
+      std::string path;
+      if (!detail::ReadReferencePath(value, path, r)) return;
+      B* object = &static_cast<B&>(*Cast(owner));
+      if (path.empty()) {
+        (object->*setter)(nullptr);
+        return;
+      }
+      Ref<Component> alive(static_cast<Component*>(owner));
+      r.Defer([setter, object, alive, path](const DeferredSite& site) {
+        if (!alive) return;
+        GameObject* found = detail::ResolvePath(site.object.get(), path);
+        if (!found) {
+          site.Error(fmt::format("no object at path '{}'", path));
+          return;
+        }
+        U* target = nullptr;
+        if constexpr (std::is_same_v<U, GameObject>) {
+          target = found;
+        } else if constexpr (std::is_same_v<U, Transform>) {
+          target = found->transform();
+        } else {
+          target = found->GetComponent<U>();
+        }
+        if (!target) {
+          site.Error(fmt::format("object at path '{}' has no {}", path, detail::ComponentKind(typeid(U))));
+          return;
+        }
+        (object->*setter)(target);
+      });
+    };
+    type_->fields.push_back(std::move(info));
+    return *this;
+  }
+
   ComponentType& type() { return *type_; }
   std::vector<FieldInfo>& FieldTable() { return type_->fields; }
 
@@ -474,6 +519,18 @@ RecordBuilder<T> RegisterRecord(const char* name) {
   return RecordBuilder<T>(ComponentRegistry::Instance().AddRecord(typeid(T), std::move(record)));
 }
 
+// A value type with its own reader, e.g. a layer mask written as a number or a list of names.
+// The reader returns false (after reporting) when it left the value unchanged.
+template <class V>
+void RegisterValueType(const char* kind, std::function<bool(const nlohmann::json&, V&, FieldReader&)> read) {
+  ValueReader reader;
+  reader.kind = kind;
+  reader.read = [read = std::move(read)](const nlohmann::json& v, void* out, FieldReader& r) {
+    return read(v, *static_cast<V*>(out), r);
+  };
+  ComponentRegistry::Instance().AddValueReader(typeid(V), std::move(reader));
+}
+
 // Enum values named in order from 0, or with explicit numbers.
 template <class E>
 void RegisterEnum(const char* name, const std::vector<std::string>& names) {
@@ -484,7 +541,7 @@ void RegisterEnum(const char* name, const std::vector<std::string>& names) {
   ComponentRegistry::Instance().AddEnum(typeid(E), std::move(info));
 }
 template <class E>
-void RegisterEnum(const char* name, const std::vector<std::pair<std::string, int>>& values) {
+void RegisterEnumValues(const char* name, const std::vector<std::pair<std::string, int>>& values) {
   static_assert(std::is_enum_v<E>);
   ComponentRegistry::Instance().AddEnum(typeid(E), EnumInfo{name, values});
 }

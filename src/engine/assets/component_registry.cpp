@@ -210,6 +210,15 @@ RecordType* ComponentRegistry::AddRecord(std::type_index type, std::unique_ptr<R
   return slot.get();
 }
 
+const ValueReader* ComponentRegistry::FindValueReader(std::type_index type) const {
+  auto it = valueReaders_.find(type);
+  return it == valueReaders_.end() ? nullptr : &it->second;
+}
+
+void ComponentRegistry::AddValueReader(std::type_index type, ValueReader reader) {
+  valueReaders_[type] = std::move(reader);
+}
+
 void ComponentRegistry::AddEnum(std::type_index type, EnumInfo info) { enums_[type] = std::move(info); }
 
 }  // namespace engine

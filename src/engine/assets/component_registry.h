@@ -170,6 +170,12 @@ struct RecordType {
   const FieldInfo* FindField(std::string_view field) const;
 };
 
+// A value type read by its own function (a layer mask from a number or a list of layer names).
+struct ValueReader {
+  std::string kind;
+  std::function<bool(const nlohmann::json& value, void* out, FieldReader& reader)> read;
+};
+
 struct EnumInfo {
   std::string name;
   std::vector<std::pair<std::string, int>> values;
@@ -190,6 +196,7 @@ class ComponentRegistry {
 
   const RecordType* FindRecord(std::type_index type) const;
   const EnumInfo* FindEnum(std::type_index type) const;
+  const ValueReader* FindValueReader(std::type_index type) const;
   std::vector<const ComponentType*> Types() const;
 
   // Used by the registration helpers. Registering a name again replaces the earlier entry
@@ -197,6 +204,7 @@ class ComponentRegistry {
   ComponentType* Add(std::unique_ptr<ComponentType> type);
   RecordType* AddRecord(std::type_index type, std::unique_ptr<RecordType> record);
   void AddEnum(std::type_index type, EnumInfo info);
+  void AddValueReader(std::type_index type, ValueReader reader);
 
  private:
   std::vector<std::unique_ptr<ComponentType>> types_;
@@ -204,6 +212,7 @@ class ComponentRegistry {
   std::map<std::type_index, ComponentType*> byType_;
   std::map<std::type_index, std::unique_ptr<RecordType>> records_;
   std::map<std::type_index, EnumInfo> enums_;
+  std::map<std::type_index, ValueReader> valueReaders_;
 };
 
 // Resolves a "Type.Operation" name on a target object: the component of that type on it and the

@@ -6,7 +6,7 @@ namespace assets_test {
 
 void RegisterTestComponents() {
   using namespace engine;
-  RegisterEnum<Cause>("Cause", std::vector<std::pair<std::string, int>>{{"DEFAULT", 0}, {"SAW", 1}, {"LASER", 4}});
+  RegisterEnumValues<Cause>("Cause", {{"DEFAULT", 0}, {"SAW", 1}, {"LASER", 4}});
   RegisterRecord<CauseEvent>("CauseEvent").Field("cause", &CauseEvent::cause).Field("onCause", &CauseEvent::onCause);
   RegisterComponent<Lamp>("Lamp")
       .Property("brightness", &Lamp::SetBrightness)
