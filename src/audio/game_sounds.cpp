@@ -25,6 +25,7 @@ const Entry kEffects[] = {
     {kPortal, sound_recipes::Portal},
     {kCoins, sound_recipes::Coins},
     {kWinJingle, sound_recipes::WinJingle},
+    {kWinJingleLofi, sound_recipes::WinJingleLofi},
     {kLoseSting, sound_recipes::LoseSting},
 };
 const Entry kMusic[] = {

@@ -26,6 +26,7 @@ inline constexpr const char* kSpring = "Spring";
 inline constexpr const char* kPortal = "Portal";
 inline constexpr const char* kCoins = "Coins";
 inline constexpr const char* kWinJingle = "WinJingle";
+inline constexpr const char* kWinJingleLofi = "WinJingleLofi";
 inline constexpr const char* kLoseSting = "LoseSting";
 inline constexpr const char* kMusicArcade = "MusicLoopArcade";
 inline constexpr const char* kMusicLofi = "MusicLoopLofi";

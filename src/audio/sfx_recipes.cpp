@@ -234,10 +234,13 @@ engine::ClipRef Coins() {
   return std::move(b).ToClip("Coins");
 }
 
-engine::ClipRef WinJingle() {
+namespace {
+
+// Up an arpeggio to a held chord; `root` is the MIDI note of the key.
+engine::ClipRef Jingle(const char* name, float root, Wave leadWave) {
   Buffer b(1.8f);
   Instrument lead;
-  lead.wave = Wave::Square;
+  lead.wave = leadWave;
   lead.envelope = {0.005f, 0.08f, 0.5f, 0.12f};
   lead.gain = 0.3f;
   lead.cutoffStart = 6000.0f;
@@ -246,14 +249,19 @@ engine::ClipRef WinJingle() {
   bell.wave = Wave::Triangle;
   bell.envelope = {0.005f, 0.3f, 0.4f, 0.5f};
   bell.gain = 0.35f;
-  const float arp[] = {72.0f, 76.0f, 79.0f, 84.0f};  // C E G C
-  for (int k = 0; k < 4; ++k) PlayNote(b, lead, 0.11f * static_cast<float>(k), 0.09f, arp[k]);
-  for (float note : {72.0f, 76.0f, 79.0f, 84.0f}) PlayNote(b, bell, 0.5f, 0.7f, note, 0.8f);
-  PlayNote(b, lead, 0.5f, 0.7f, 88.0f, 0.8f);
+  const float chord[] = {0.0f, 4.0f, 7.0f, 12.0f};
+  for (int k = 0; k < 4; ++k) PlayNote(b, lead, 0.11f * static_cast<float>(k), 0.09f, root + chord[k]);
+  for (float step : chord) PlayNote(b, bell, 0.5f, 0.7f, root + step, 0.8f);
+  PlayNote(b, lead, 0.5f, 0.7f, root + 16.0f, 0.8f);
   b.FadeEdges(0.001f, 0.1f);
   b.Normalize(0.8f);
-  return std::move(b).ToClip("WinJingle");
+  return std::move(b).ToClip(name);
 }
+
+}  // namespace
+
+engine::ClipRef WinJingle() { return Jingle("WinJingle", 72.0f, Wave::Square); }            // C, with the arcade tune
+engine::ClipRef WinJingleLofi() { return Jingle("WinJingleLofi", 74.0f, Wave::Triangle); }  // D, softer
 
 engine::ClipRef LoseSting() {
   Buffer b(1.6f);

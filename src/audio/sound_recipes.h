@@ -17,6 +17,7 @@ engine::ClipRef Spring();
 engine::ClipRef Portal();
 engine::ClipRef Coins();
 engine::ClipRef WinJingle();
+engine::ClipRef WinJingleLofi();
 engine::ClipRef LoseSting();
 
 // Music loops: a few bars with bass, drums, chords and a lead, seamless when looped.
