@@ -64,6 +64,8 @@ class Renderer : public Component {
   // Unknown names log a warning and use "Default".
   void SetSortingLayer(const std::string& name);
 
+  // Sets one of this renderer's own material values (a bindable operation).
+  void SetMaterialFloat(const std::string& name, float value) { material_.SetFloat(name, value); }
   MaterialValues& material() { return material_; }
   const MaterialValues& material() const { return material_; }
 
