@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "assets_fixture.h"
+#include "engine/assets/component_registry.h"
 #include "engine/assets/layers.h"
 #include "engine/object/game_object.h"
 
@@ -254,6 +255,76 @@ TEST_F(AssetsTest, LayersByNameNeedALookupAndNumbersAreChecked) {
   EXPECT_TRUE(log_.Contains("object 'Root/D', field 'rotation': expected a number"));
   EXPECT_TRUE(log_.Contains("object 'Root/D': unknown key 'colour'"));
   EXPECT_EQ(Child(root, "B")->layer(), 0);
+}
+
+}  // namespace
+}  // namespace assets_test
+
+namespace assets_test {
+namespace {
+
+TEST_F(AssetsTest, ErrorsInsideANestedTemplateNameThatFileAndOverridesNameTheInstance) {
+  engine::GameObject* root = engine::Templates::Instantiate("UsesBroken");
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(log_.Contains(engine::LogLevel::Error,
+                            "Template 'Props/BrokenSaw': object 'Saw/Blade', field 'Spinner.rotationSpeed': "
+                            "expected a number"));
+  EXPECT_TRUE(
+      log_.Contains("Template 'UsesBroken': object 'Room/SawA': override 'Ghost/Spinner': no object at path "
+                    "'Ghost'"));
+  EXPECT_TRUE(
+      log_.Contains("Template 'UsesBroken': object 'Room/SawA': override 'Blade/Lamp': the object has no Lamp"));
+  EXPECT_TRUE(
+      log_.Contains("Template 'UsesBroken': object 'Room/SawA', field 'Spinner.teeth': expected a whole number"));
+  EXPECT_EQ(log_.lines().size(), 4u);
+  auto* saw = root->transform()->Find("SawA")->gameObject()->GetComponent<Spinner>();
+  EXPECT_FLOAT_EQ(saw->rotationSpeed, 100.0f);
+  EXPECT_EQ(saw->label, "a");
+  EXPECT_NE(root->transform()->Find("Wall"), nullptr);
+}
+
+TEST_F(AssetsTest, SettersValueTypesAndBaseTables) {
+  nlohmann::json tree = nlohmann::json::parse(R"({
+    "name": "Root",
+    "children": [
+      { "name": "A", "components": [{ "type": "FancyLamp", "brightness": 0.5, "channels": ["r", "b"],
+                                      "partner": "../B" }] },
+      { "name": "B", "components": [{ "type": "Lamp", "brightness": "dim", "partner": "../Nobody" }] },
+      { "name": "C", "components": [{ "type": "FancyLamp", "channels": ["x"], "enabled": false }] } ] })");
+  engine::GameObject* root = engine::Templates::InstantiateTree(tree, "Setters");
+  ASSERT_NE(root, nullptr);
+  auto* a = root->transform()->Find("A")->gameObject()->GetComponent<FancyLamp>();
+  auto* b = root->transform()->Find("B")->gameObject()->GetComponent<Lamp>();
+  auto* c = root->transform()->Find("C")->gameObject()->GetComponent<FancyLamp>();
+  EXPECT_FLOAT_EQ(a->brightness(), 0.5f);  // a field of the base table
+  EXPECT_EQ(a->channelsAtAwake, 5);
+  EXPECT_EQ(a->partner, b);  // a reference given to a setter once the tree exists
+  EXPECT_EQ(a->partnerSets, 1);
+  EXPECT_FLOAT_EQ(b->brightness(), 1.0f);  // a bad value never reaches the setter
+  EXPECT_EQ(b->partnerSets, 0);
+  EXPECT_EQ(c->channels.bits, 0);
+  EXPECT_FALSE(c->enabled());
+  EXPECT_TRUE(log_.Contains("object 'Root/B', field 'Lamp.brightness': expected a number"));
+  EXPECT_TRUE(log_.Contains("object 'Root/B', field 'Lamp.partner': no object at path '../Nobody'"));
+  EXPECT_TRUE(log_.Contains("object 'Root/C', field 'FancyLamp.channels': unknown channel \"x\""));
+  EXPECT_EQ(log_.lines().size(), 3u);
+
+  // Operations of the base table are found for the derived type, by name and through Invoke.
+  const engine::ComponentType* fancy = engine::ComponentRegistry::Instance().Find("FancyLamp");
+  ASSERT_NE(fancy->FindOperation("Disable"), nullptr);
+  a->Invoke("Disable", 0.0f);
+  Frames(1);
+  EXPECT_EQ(a->disableCalls, 1);
+
+  // A static operation needs no object; its default fills the missing argument.
+  const engine::OperationInfo* reset = fancy->FindOperation("ResetAll");
+  ASSERT_NE(reset, nullptr);
+  EXPECT_TRUE(reset->isStatic);
+  EXPECT_TRUE(reset->Call(nullptr, {}));
+  EXPECT_EQ(Lamp::staticValue, 1);
+  engine::OpArg seven = engine::OpArg::Text("7");
+  EXPECT_TRUE(reset->Call(nullptr, {&seven, 1}));
+  EXPECT_EQ(Lamp::staticValue, 7);
 }
 
 }  // namespace

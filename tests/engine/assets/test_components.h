@@ -31,6 +31,15 @@ class Lamp : public engine::Component {
     lastInterval = interval;
   }
 
+  void SetPartner(Lamp* other) {
+    partner = other;
+    ++partnerSets;
+  }
+  static void ResetAll(int value) { staticValue = value; }
+  static inline int staticValue = 0;
+
+  Lamp* partner = nullptr;
+  int partnerSets = 0;
   int disableCalls = 0;
   bool on = true;
   int lastValue = 0;
@@ -39,6 +48,19 @@ class Lamp : public engine::Component {
 
  private:
   float brightness_ = 1.0f;
+};
+
+// A value type with its own authored form: a list of channel letters ["r", "b"] as bits.
+struct Channels {
+  int bits = 0;
+};
+
+// Extends Lamp's table (fields, operations) through its registration.
+class FancyLamp : public Lamp {
+ public:
+  void Awake() override { channelsAtAwake = channels.bits; }
+  Channels channels;
+  int channelsAtAwake = -1;
 };
 
 struct CauseEvent {
