@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/render/animation_json.h"
+#include "engine/render/paint_json.h"
 
 namespace engine {
 
@@ -54,7 +55,7 @@ bool ParseKeyValue(const nlohmann::json& v, AnimationProperty property, Animatio
       return true;
     case AnimationProperty::Position:
     case AnimationProperty::Scale:
-      return ReadVec2(v, key.value);
+      return ReadVec2Json(v, key.value);
     case AnimationProperty::Piece:
       if (!v.is_string()) return false;
       key.piece = v.get<std::string>();

@@ -371,6 +371,9 @@ void Animator::ApplyPose() {
     const Sample& a = currentSamples_[b];
     const Sample* blendTo = next_.state >= 0 ? &nextSamples_[b] : nullptr;
     Vec2 v = blendTo ? Vec2::Lerp(a.value, blendTo->value, w) : a.value;
+    // Angles blend the short way round: a clip that ends on a full turn does not unwind.
+    if (blendTo && bindings_[b].property == AnimationProperty::Rotation)
+      v.x = a.value.x + WrapAngle(blendTo->value.x - a.value.x) * w;
     Transform* tr = target->transform();
     switch (bindings_[b].property) {
       case AnimationProperty::Rotation:
@@ -409,7 +412,7 @@ void Animator::Evaluate(float dt) {
     float unused = 0.0f;
     Advance(next_, step, unused);
     blendElapsed_ += step;
-    if (blendElapsed_ >= blendDuration_) {
+    if (blendElapsed_ >= blendDuration_ - 1e-5f) {
       current_ = next_;
       next_ = {};
       previousNormalized = 0.0f;

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/animation_json.h"
+#include "engine/render/paint_json.h"
 #include "engine/render/particle_system.h"
 
 namespace engine {
@@ -85,11 +86,11 @@ bool ReadSettings(const json& j, ParticleSettings& s, std::string& error) {
   r.Range("angularVelocity", s.angularVelocity);
   r.Field("startColor", [&](const json& v) {
     // One colour, or two to pick between.
-    if (ReadColor(v, s.startColor)) {
+    if (ReadColorJson(v, s.startColor)) {
       s.startColor2 = s.startColor;
       return true;
     }
-    return v.is_array() && v.size() == 2 && ReadColor(v[0], s.startColor) && ReadColor(v[1], s.startColor2);
+    return v.is_array() && v.size() == 2 && ReadColorJson(v[0], s.startColor) && ReadColorJson(v[1], s.startColor2);
   });
   r.Number("gravityModifier", s.gravityModifier);
   r.Number("drag", s.drag);
@@ -145,7 +146,7 @@ bool ReadSettings(const json& j, ParticleSettings& s, std::string& error) {
     sr.Number("angle", s.shapeAngle);
     sr.Number("rotation", s.shapeRotation);
     sr.Number("arc", s.shapeArc);
-    sr.Field("size", [&](const json& v) { return ReadVec2(v, s.shapeBoxSize); });
+    sr.Field("size", [&](const json& v) { return ReadVec2Json(v, s.shapeBoxSize); });
     return sr.ok();
   });
   r.Field("sizeOverLifetime", [&](const json& v) {
@@ -163,7 +164,7 @@ bool ReadSettings(const json& j, ParticleSettings& s, std::string& error) {
     ParticleGradient gradient;
     for (const json& k : v) {
       ParticleGradient::Key key{};
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !ReadColor(k[1], key.color)) return false;
+      if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !ReadColorJson(k[1], key.color)) return false;
       key.time = k[0].get<float>();
       gradient.keys.push_back(key);
     }
@@ -243,7 +244,7 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
     GameObject* child =
         GameObject::Create(cj.value("name", gameObject()->name() + "_" + std::to_string(index)), transform());
     Vec2 pos;
-    if (cj.contains("position") && ReadVec2(cj["position"], pos)) child->transform()->SetLocalPosition(pos);
+    if (cj.contains("position") && ReadVec2Json(cj["position"], pos)) child->transform()->SetLocalPosition(pos);
     child->transform()->SetLocalRotation(cj.value("rotation", 0.0f));
     auto* ps = child->AddComponent<ParticleSystem>();
     ps->SetSortingLayer(sortingLayerName());

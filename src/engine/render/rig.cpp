@@ -8,6 +8,7 @@
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/render/animation_json.h"
+#include "engine/render/paint_json.h"
 #include "engine/render/rig_piece_renderer.h"
 
 namespace engine {
@@ -35,8 +36,8 @@ std::shared_ptr<const RigDescription> RigDescription::FromJson(const std::string
       }
     }
     b.parent = bj.value("parent", "");
-    if ((bj.contains("position") && !ReadVec2(bj["position"], b.position)) ||
-        (bj.contains("scale") && !ReadVec2(bj["scale"], b.scale))) {
+    if ((bj.contains("position") && !ReadVec2Json(bj["position"], b.position)) ||
+        (bj.contains("scale") && !ReadVec2Json(bj["scale"], b.scale))) {
       error = "bone '" + b.name + "': malformed position or scale";
       return nullptr;
     }

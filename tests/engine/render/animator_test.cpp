@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "animator_fixture.h"
@@ -61,6 +63,9 @@ class AnimatorTest : public testing_support::TempResourcesTest {
     return RigAtlas::FromJson("TestAtlas", j, error);
   }
 
+  // Whole frames of the fixed step, so clip times land exactly.
+  void Steps(double seconds) { Frames(static_cast<int>(std::lround(seconds / 0.02))); }
+
   int Count(const std::string& name) const {
     return static_cast<int>(std::count(events_.begin(), events_.end(), name));
   }
@@ -75,12 +80,12 @@ class AnimatorTest : public testing_support::TempResourcesTest {
 
 TEST_F(AnimatorTest, StartsInTheDefaultStateAndSamplesItsClip) {
   EXPECT_EQ(animator_->currentStateName(), "Wave");
-  Seconds(0.25);
-  EXPECT_NEAR(arm_->transform()->localRotation(), 22.5f, 0.01f);
-  EXPECT_NEAR(animator_->normalizedTime(), 0.25f, 1e-4f);
-  Seconds(1.0);
-  EXPECT_NEAR(animator_->normalizedTime(), 1.25f, 1e-4f);  // unwrapped across loops
-  EXPECT_NEAR(arm_->transform()->localRotation(), 22.5f, 0.01f);
+  Steps(0.3);
+  EXPECT_NEAR(arm_->transform()->localRotation(), 27.0f, 0.01f);
+  EXPECT_NEAR(animator_->normalizedTime(), 0.3f, 1e-4f);
+  Steps(1.0);
+  EXPECT_NEAR(animator_->normalizedTime(), 1.3f, 1e-4f);  // unwrapped across loops
+  EXPECT_NEAR(arm_->transform()->localRotation(), 27.0f, 0.01f);
 }
 
 TEST_F(AnimatorTest, TriggerFiresOnceAndIsUsedUp) {
@@ -89,9 +94,9 @@ TEST_F(AnimatorTest, TriggerFiresOnceAndIsUsedUp) {
   Frames(1);
   EXPECT_EQ(animator_->currentStateName(), "Once");
   // Once leaves at its exit time; the used trigger does not send it straight back.
-  Seconds(0.6);
+  Steps(0.6);
   EXPECT_EQ(animator_->currentStateName(), "Wave");
-  Seconds(0.5);
+  Steps(0.5);
   EXPECT_EQ(animator_->currentStateName(), "Wave");
 }
 
@@ -107,10 +112,10 @@ TEST_F(AnimatorTest, ResetTriggerCancelsAPendingTrigger) {
 
 TEST_F(AnimatorTest, ExitTimeWaitsForTheClipToEnd) {
   animator_->Play("Once");
-  Seconds(0.4);
+  Steps(0.4);
   EXPECT_EQ(animator_->currentStateName(), "Once");
   EXPECT_NEAR(arm_->transform()->localPosition().x, 0.8f, 0.01f);
-  Seconds(0.2);
+  Steps(0.2);
   EXPECT_EQ(animator_->currentStateName(), "Wave");
   // Back in a state that does not move the arm, it returns to where it stood.
   EXPECT_NEAR(arm_->transform()->localPosition().x, 0.0f, 1e-5f);
@@ -157,50 +162,50 @@ TEST_F(AnimatorTest, AnyStateTransitionDoesNotRestartItsOwnTarget) {
   animator_->SetInteger("Mode", 2);
   Frames(1);
   ASSERT_EQ(animator_->currentStateName(), "Once");
-  Seconds(0.2);
+  Steps(0.2);
   EXPECT_GT(animator_->normalizedTime(), 0.35f);  // still running, not re-entered every frame
 }
 
 TEST_F(AnimatorTest, StateSpeedScalesItsClip) {
   animator_->Play("Fast");
-  Seconds(0.25);
-  EXPECT_NEAR(arm_->transform()->localRotation(), 45.0f, 0.01f);
+  Steps(0.2);
+  EXPECT_NEAR(arm_->transform()->localRotation(), 36.0f, 0.01f);
 }
 
 TEST_F(AnimatorTest, LoopEventsFireOncePerPass) {
-  Seconds(2.9);
+  Steps(2.9);
   EXPECT_EQ(Count("Mid"), 3);  // at 0.5, 1.5 and 2.5
 }
 
 TEST_F(AnimatorTest, OnceClipEventsFireOnceIncludingTheFirstFrame) {
   animator_->Play("Once");
-  Seconds(0.45);
+  Steps(0.45);
   EXPECT_EQ(Count("Start"), 1);
   EXPECT_EQ(Count("End"), 0);
-  Seconds(0.5);
+  Steps(0.5);
   EXPECT_EQ(Count("Start"), 1);
   EXPECT_EQ(Count("End"), 1);
 }
 
 TEST_F(AnimatorTest, PieceSwapsFollowTheClipAndRestore) {
   animator_->Play("Once");
-  Seconds(0.1);
+  Steps(0.1);
   EXPECT_EQ(piece_->pieceName(), "A");
-  Seconds(0.2);
+  Steps(0.2);
   EXPECT_EQ(piece_->pieceName(), "B");
   EXPECT_EQ(piece_->piece(), atlas_->Find("B"));
-  Seconds(0.4);  // back in Wave, which shows the rest piece
+  Steps(0.4);  // back in Wave, which shows the rest piece
   EXPECT_EQ(piece_->pieceName(), "A");
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorFreezesThePoseExactly) {
-  Seconds(0.3);
+  Steps(0.3);
   float rotation = arm_->transform()->localRotation();
   float time = animator_->normalizedTime();
   animator_->SetEnabled(false);
   arm_->transform()->SetLocalRotation(rotation + 10.0f);  // physics moves the bone meanwhile
   animator_->SetTrigger("Go");
-  Seconds(1.0);
+  Steps(1.0);
   EXPECT_FLOAT_EQ(arm_->transform()->localRotation(), rotation + 10.0f);
   EXPECT_FLOAT_EQ(animator_->normalizedTime(), time);
   EXPECT_EQ(animator_->currentStateName(), "Wave");
@@ -208,16 +213,17 @@ TEST_F(AnimatorTest, DisabledAnimatorFreezesThePoseExactly) {
 }
 
 TEST_F(AnimatorTest, CrossFadeBlendsThenArrives) {
-  Seconds(0.5);  // arm at 45 degrees
-  animator_->CrossFade("Hide", 0.2f);
-  Seconds(0.1);
+  Steps(0.5);  // arm at 45 degrees
+  animator_->CrossFade("Fast", 0.2f);
+  Steps(0.1);
   EXPECT_TRUE(animator_->IsInTransition());
-  EXPECT_EQ(animator_->nextStateName(), "Hide");
-  // Halfway between Wave (about 54 degrees by now) and Hide's rest rotation of 0.
-  EXPECT_NEAR(arm_->transform()->localRotation(), 27.0f, 1.5f);
-  Seconds(0.2);
+  EXPECT_EQ(animator_->nextStateName(), "Fast");
+  // Halfway between Wave (54 degrees by now) and Fast (18 degrees, 0.1 s in at double speed).
+  EXPECT_NEAR(arm_->transform()->localRotation(), 36.0f, 0.01f);
+  Steps(0.1);
   EXPECT_FALSE(animator_->IsInTransition());
-  EXPECT_EQ(animator_->currentStateName(), "Hide");
+  EXPECT_EQ(animator_->currentStateName(), "Fast");
+  EXPECT_NEAR(arm_->transform()->localRotation(), 36.0f, 0.01f);
 }
 
 TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
