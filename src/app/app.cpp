@@ -6,6 +6,7 @@
 
 #include "app/frame_output.h"
 #include "app/input_script.h"
+#include "app/registrations.h"
 #include "app/run_loop.h"
 #include "app/screen_mapping.h"
 #include "app/script_player.h"
@@ -72,6 +73,20 @@ bool BuildFirstScene(engine::Engine& engine, const CommandLine& o) {
   return true;
 }
 
+// The end state of the run in the trace: where every object of the scene came to rest, so two
+// runs that should match are compared on the simulation too, not only on what was logged.
+void TraceFinalObjects(engine::Engine& engine) {
+  if (!engine::Trace::IsOpen()) return;
+  for (const auto& object : engine.activeScene().objects()) {
+    if (object->IsBeingDestroyed() || !object->activeInHierarchy()) continue;
+    engine::Vec2 p = object->transform()->position();
+    engine::Trace::Write("object", {{"name", object->name()},
+                                    {"x", static_cast<double>(p.x)},
+                                    {"y", static_cast<double>(p.y)},
+                                    {"rotation", static_cast<double>(object->transform()->rotation())}});
+  }
+}
+
 }  // namespace
 
 int RunApp(const CommandLine& o) {
@@ -86,6 +101,7 @@ int RunApp(const CommandLine& o) {
     script = std::make_unique<ScriptPlayer>(std::move(parsed.entries));
   }
   if (!o.trace.empty() && !engine::Trace::Open(o.trace)) return 1;
+  RegisterAllComponents();
 
   int exitCode = 0;
   {
@@ -115,6 +131,7 @@ int RunApp(const CommandLine& o) {
       }
       if (run.screenshotFailed) exitCode = 1;
       if (exitCode == 0 && !o.screenshot.empty() && !SaveScreenshot(engine, o.screenshot)) exitCode = 1;
+      TraceFinalObjects(engine);
       engine::Log::Info("tarvek run ended at frame {}, {:.2f} s of game time", engine.time().frameCount,
                         engine.time().time);
     }

@@ -148,4 +148,18 @@ TEST_F(RunTest, SameSeedAndScriptGiveTheSameTrace) {
   EXPECT_EQ(ta.find(R"("level":"error")"), std::string::npos) << ta;
 }
 
+// The trace ends with where each object came to rest, so a comparison covers the simulation.
+TEST_F(RunTest, TraceEndsWithTheObjectsEndState) {
+  Result r = Run({"--headless", "--template", "FallingBoxes", "--resources", TARVEK_TEST_DATA_DIR "/app", "--seconds",
+                  "2", "--trace", "t.jsonl"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string trace = Read("t.jsonl");
+  size_t at = trace.find(R"({"frame":100,"t":2.0,"kind":"object","name":"Ball","x":)");
+  ASSERT_NE(at, std::string::npos) << trace;
+  size_t y = trace.find("\"y\":", at);
+  ASSERT_NE(y, std::string::npos);
+  EXPECT_LT(std::stod(trace.substr(y + 4)), 0.0) << trace.substr(at, 100);              // it started at y = 6
+  EXPECT_NE(trace.find(R"("kind":"object","name":"Main Camera")"), std::string::npos);  // the default view
+}
+
 }  // namespace
