@@ -34,8 +34,7 @@ class CanvasLayout {
     bool clipped = false;
     Rect clip{};
   };
-  static void UpdateNode(RectTransform* rt, const RectTransform* parent, Walk walk,
-                         std::vector<CanvasDrawItem>* items);
+  static void UpdateNode(RectTransform* rt, const RectTransform* parent, Walk walk, std::vector<CanvasDrawItem>* items);
   static void ComputeRect(RectTransform* rt, const RectTransform* parent);
   static void VisitChildren(RectTransform* rt, const Walk& walk, std::vector<CanvasDrawItem>* items);
 };

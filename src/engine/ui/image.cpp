@@ -94,7 +94,9 @@ void Image::Draw(Painter& painter, float /*pixelsPerUnit*/) {
     bool clipFill = filled && fillMethod != FillMethod::Radial360;
     if (clipFill) {
       // Sprites are arbitrary drawings: a side fill clips them by the filled part's pixel bounds.
-      auto pieces = ClipToFill({{box.x, box.y}, {box.x, box.y + box.height}, {box.x + box.width, box.y + box.height},
+      auto pieces = ClipToFill({{box.x, box.y},
+                                {box.x, box.y + box.height},
+                                {box.x + box.width, box.y + box.height},
                                 {box.x + box.width, box.y}});
       if (pieces.empty()) return;
       float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;

@@ -22,7 +22,7 @@ class Image : public Graphic {
  public:
   std::string sprite;  // a VectorSprites name; empty: a (rounded) rectangle
   ImageType type = ImageType::Simple;
-  float cornerRadius = 0.0f;  // canvas units, for rectangles
+  float cornerRadius = 0.0f;    // canvas units, for rectangles
   bool preserveAspect = false;  // sprites keep a square box centred in the rectangle
   // Vertical gradient from top to bottom, multiplied by the colour.
   bool useGradient = false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/object/game_object.h"
 #include "engine/object/engine.h"
+#include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 
@@ -88,8 +88,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(RectTransform* self) {
       // Across the row: each child fills or sits aligned in the inner size.
       for (size_t i = 0; i < children.size(); ++i) {
         LayoutSizes s = ChildSizes(children[i], axis);
-        float childSize = control ? Clamp(inner, s.min, s.flexible > 0 ? full : s.preferred)
-                                  : children[i]->AuthoredSize(axis);
+        float childSize =
+            control ? Clamp(inner, s.min, s.flexible > 0 ? full : s.preferred) : children[i]->AuthoredSize(axis);
         float start = PaddingStart(padding, axis) + (inner - childSize) * align;
         (axis == 0 ? pos[i].x : pos[i].y) = start;
         if (control) (axis == 0 ? sz[i].x : sz[i].y) = childSize;

@@ -81,12 +81,16 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
   c.min += delta;
   c.max += delta;
   if (horizontal) {
-    if (c.min.x > view.min.x) offset.x = view.min.x - c.min.x;
-    else if (c.max.x < view.max.x) offset.x = view.max.x - c.max.x;
+    if (c.min.x > view.min.x)
+      offset.x = view.min.x - c.min.x;
+    else if (c.max.x < view.max.x)
+      offset.x = view.max.x - c.max.x;
   }
   if (vertical) {
-    if (c.max.y < view.max.y) offset.y = view.max.y - c.max.y;
-    else if (c.min.y > view.min.y) offset.y = view.min.y - c.min.y;
+    if (c.max.y < view.max.y)
+      offset.y = view.max.y - c.max.y;
+    else if (c.min.y > view.min.y)
+      offset.y = view.min.y - c.min.y;
   }
   return offset;
 }
@@ -115,9 +119,7 @@ void ScrollRect::SetNormalizedPosition(Vec2 value) {
   Changed();
 }
 
-void ScrollRect::SetVerticalNormalizedPosition(float value) {
-  SetNormalizedPosition({normalizedPosition().x, value});
-}
+void ScrollRect::SetVerticalNormalizedPosition(float value) { SetNormalizedPosition({normalizedPosition().x, value}); }
 
 void ScrollRect::SetHorizontalNormalizedPosition(float value) {
   SetNormalizedPosition({value, normalizedPosition().y});
@@ -130,7 +132,8 @@ void ScrollRect::MoveContent(Vec2 deltaInView) {
   RectTransform* parent = c->parentRectTransform();
   // Viewport units to the units of the content's parent (the same when the viewport is the parent).
   Vec2 d = deltaInView;
-  if (parent && parent != v) d = parent->localToScreen().Inverse().ApplyVector(v->localToScreen().ApplyVector(deltaInView));
+  if (parent && parent != v)
+    d = parent->localToScreen().Inverse().ApplyVector(v->localToScreen().ApplyVector(deltaInView));
   c->anchoredPosition += d;
   Relayout();
 }

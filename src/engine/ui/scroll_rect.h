@@ -66,10 +66,10 @@ class ScrollRect : public Component, public IDragHandler {
   void Changed();
 
   bool dragging_ = false;
-  Vec2 velocity_{};            // viewport units per second
-  Vec2 pointerStart_{};       // in viewport space
-  Vec2 contentStart_{};       // content's lower-left corner at drag start, viewport space
-  Vec2 prevContentMin_{};     // ... at the previous LateUpdate
+  Vec2 velocity_{};        // viewport units per second
+  Vec2 pointerStart_{};    // in viewport space
+  Vec2 contentStart_{};    // content's lower-left corner at drag start, viewport space
+  Vec2 prevContentMin_{};  // ... at the previous LateUpdate
   Vec2 lastReported_{-1, -1};
 };
 

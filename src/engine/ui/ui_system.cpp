@@ -204,7 +204,8 @@ void UiSystem::DrawCanvases(Painter& painter) {
       painter.SetTransform(flip * m);
       painter.SetOpacity(item.alpha);
       if (item.clipped)
-        painter.PushClipRect({item.clip.x, screen.y - item.clip.y - item.clip.height, item.clip.width, item.clip.height});
+        painter.PushClipRect(
+            {item.clip.x, screen.y - item.clip.y - item.clip.height, item.clip.width, item.clip.height});
       g->Draw(painter, ppu);
       if (item.clipped) painter.PopClipRect();
       painter.Restore();

@@ -35,7 +35,8 @@ void DrawCoin(Painter& p, const Rect& b, const Paint& paint) {
   Vec2 c = b.Center();
   Vec2 r{b.width * 0.5f, b.height * 0.5f};
   p.FillEllipse(c, r, Paint::Solid(Darker(base, 0.72f)));
-  p.FillEllipse(c + Vec2{0, r.y * 0.06f}, r * 0.86f, Paint::Linear(At(b, 0.5f, 1), At(b, 0.5f, 0), base, Darker(base, 0.85f)));
+  p.FillEllipse(c + Vec2{0, r.y * 0.06f}, r * 0.86f,
+                Paint::Linear(At(b, 0.5f, 1), At(b, 0.5f, 0), base, Darker(base, 0.85f)));
   // An embossed bar in the middle.
   Rect bar{c.x - r.x * 0.14f, c.y - r.y * 0.42f, r.x * 0.28f, r.y * 0.9f};
   p.FillRoundedRect(bar, r.x * 0.14f, Paint::Solid(Darker(base, 0.7f)));

@@ -30,16 +30,16 @@ TEST_P(CanvasScalerFactorTest, BlendsWidthAndHeightRatiosInLogSpace) {
   EXPECT_NEAR(canvas->rectTransform()->rect().height, c.screen.y / c.expected, 0.01f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, CanvasScalerFactorTest,
-    ::testing::Values(ScalerCase{{1080, 1920}, 0, 1.0f},             // the reference itself
-                      ScalerCase{{540, 960}, 0.5f, 0.5f},            // same aspect: any match
-                      ScalerCase{{1080, 2340}, 0, 1.0f},             // tall phone, match width
-                      ScalerCase{{1080, 2340}, 1, 2340.0f / 1920.0f},  // ... match height
-                      ScalerCase{{1080, 2340}, 0.5f, std::sqrt(2340.0f / 1920.0f)},
-                      ScalerCase{{1536, 2048}, 0, 1536.0f / 1080.0f},  // 3:4 tablet
-                      ScalerCase{{1536, 2048}, 1, 2048.0f / 1920.0f},
-                      ScalerCase{{1536, 2048}, 2, 2048.0f / 1920.0f}));  // a match past 1 counts as 1
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerFactorTest,
+                         ::testing::Values(ScalerCase{{1080, 1920}, 0, 1.0f},               // the reference itself
+                                           ScalerCase{{540, 960}, 0.5f, 0.5f},              // same aspect: any match
+                                           ScalerCase{{1080, 2340}, 0, 1.0f},               // tall phone, match width
+                                           ScalerCase{{1080, 2340}, 1, 2340.0f / 1920.0f},  // ... match height
+                                           ScalerCase{{1080, 2340}, 0.5f, std::sqrt(2340.0f / 1920.0f)},
+                                           ScalerCase{{1536, 2048}, 0, 1536.0f / 1080.0f},  // 3:4 tablet
+                                           ScalerCase{{1536, 2048}, 1, 2048.0f / 1920.0f},
+                                           ScalerCase{
+                                               {1536, 2048}, 2, 2048.0f / 1920.0f}));  // a match past 1 counts as 1
 
 TEST(CanvasScalerAlone, DegenerateSizesFallBackToOne) {
   CanvasScaler s;

@@ -38,8 +38,8 @@ struct FillCase {
   FillMethod method;
   int origin;
   float amount;
-  float coverage;           // of the whole 200 x 100 image
-  Vec2 inside, outside;     // offsets from the image centre
+  float coverage;        // of the whole 200 x 100 image
+  Vec2 inside, outside;  // offsets from the image centre
 };
 
 class FillTest : public DrawTest, public ::testing::WithParamInterface<FillCase> {};

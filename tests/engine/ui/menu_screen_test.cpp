@@ -22,7 +22,8 @@ namespace {
 
 constexpr Color kGold = Color::FromRgba8(255, 200, 60);
 constexpr Color kInk = Color::FromRgba8(20, 18, 40);
-constexpr const char* kNames[6] = {"Rooftop Ambush", "Paper Walls", "Bamboo Bridge", "Lantern Hall", "Koi Pond", "Silent Gate"};
+constexpr const char* kNames[6] = {"Rooftop Ambush", "Paper Walls", "Bamboo Bridge",
+                                   "Lantern Hall",   "Koi Pond",    "Silent Gate"};
 
 class MenuScreenTest : public UiTest {
  protected:
@@ -58,8 +59,8 @@ class MenuScreenTest : public UiTest {
     auto* b = face->gameObject()->AddComponent<Button>();
     RectTransform* iconRt = MakeRect("Icon", face, {0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}, {90, 0}, {64, 64});
     AddImage(iconRt)->sprite = icon;
-    Text* t = Label(MakeRect("Caption", face, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0}), caption, 64, {1, 1, 1, 1},
-                    TextAnchor::MiddleCenter);
+    Text* t = Label(MakeRect("Caption", face, {0, 0}, {1, 1}, {0.5f, 0.5f}, {40, 0}, {-80, 0}), caption, 64,
+                    {1, 1, 1, 1}, TextAnchor::MiddleCenter);
     t->useShadow = true;
     t->shadowColor = {0, 0, 0, 0.35f};
     return b;
@@ -98,8 +99,8 @@ class MenuScreenTest : public UiTest {
     title->useShadow = true;
     title->shadowOffset = {0, -16};
     title->shadowColor = {0, 0, 0, 0.45f};
-    Label(MakeRect("Subtitle", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, -440}, {0, 70}), "WORLD 3  -  THE DOJO", 56, kGold,
-          TextAnchor::MiddleCenter);
+    Label(MakeRect("Subtitle", canvas, {0, 1}, {1, 1}, {0.5f, 1}, {0, -440}, {0, 70}), "WORLD 3  -  THE DOJO", 56,
+          kGold, TextAnchor::MiddleCenter);
 
     // The card.
     RectTransform* card = MakeRect("Card", canvas, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, -40}, {-120, -1000});
@@ -167,8 +168,8 @@ class MenuScreenTest : public UiTest {
       }
     }
 
-    MakeButton("PlayButton", canvas, {0, -620}, {620, 160}, Color::FromRgba8(120, 230, 90), Color::FromRgba8(40, 170, 70),
-               "PLAY", "Play");
+    MakeButton("PlayButton", canvas, {0, -620}, {620, 160}, Color::FromRgba8(120, 230, 90),
+               Color::FromRgba8(40, 170, 70), "PLAY", "Play");
     MakeButton("SkinsButton", canvas, {0, -805}, {480, 130}, Color::FromRgba8(100, 190, 255),
                Color::FromRgba8(50, 110, 230), "SKINS", "Star");
     return scroll;

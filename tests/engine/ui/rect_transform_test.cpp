@@ -35,9 +35,15 @@ INSTANTIATE_TEST_SUITE_P(
         PlacementCase{"top-right corner", {1, 1}, {1, 1}, {1, 1}, {-10, -20}, {100, 50}, {430, 890}, {530, 940}},
         PlacementCase{"stretched with margins", {0, 0}, {1, 1}, {.5f, .5f}, {0, 0}, {-40, -60}, {20, 30}, {520, 930}},
         PlacementCase{"top bar", {0, 1}, {1, 1}, {.5f, 1}, {0, -10}, {-20, 100}, {10, 850}, {530, 950}},
-        PlacementCase{"partial anchors, left pivot", {.25f, .5f}, {.75f, .5f}, {0, .5f}, {5, 0}, {0, 40}, {140, 460},
-                      {410, 500}},
-        PlacementCase{"pivot off centre moves the box", {.5f, .5f}, {.5f, .5f}, {1, 0}, {0, 0}, {100, 50}, {170, 480},
+        PlacementCase{
+            "partial anchors, left pivot", {.25f, .5f}, {.75f, .5f}, {0, .5f}, {5, 0}, {0, 40}, {140, 460}, {410, 500}},
+        PlacementCase{"pivot off centre moves the box",
+                      {.5f, .5f},
+                      {.5f, .5f},
+                      {1, 0},
+                      {0, 0},
+                      {100, 50},
+                      {170, 480},
                       {270, 530}}));
 
 TEST_F(UiTest, ChildRectFollowsItsParentRect) {
