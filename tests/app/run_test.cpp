@@ -93,6 +93,12 @@ TEST_F(RunTest, HeadlessRunStopsAtTheGivenGameTime) {
   EXPECT_TRUE(fs::is_directory(dir_ / "data/deep"));
 }
 
+TEST_F(RunTest, WindowRunWithoutADisplayFailsCleanly) {
+  Result r = Run({"--seconds", "0.1"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Cannot open the window"), std::string::npos) << r.err;
+}
+
 TEST_F(RunTest, ModeWithoutGameScenesSaysSo) {
   Result r = Run({"--headless", "--mode", "Standard", "--level", "2", "--seconds", "0.1"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
