@@ -36,10 +36,11 @@ class RunTest : public ::testing::Test {
   }
   ~RunTest() override { fs::remove_all(dir_); }
 
-  // Runs tarvek in the test's folder with a private data folder unless one is given.
+  // Runs tarvek in the test's folder with a private data folder, and with no display at all,
+  // as under CI: a headless run that touched SDL video would fail here.
   Result Run(const std::vector<std::string>& args) {
-    std::string cmd =
-        "cd '" + dir_.string() + "' && XDG_DATA_HOME='" + (dir_ / "xdg").string() + "' '" + TARVEK_BINARY + "'";
+    std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+                      "XDG_DATA_HOME='" + (dir_ / "xdg").string() + "' '" + TARVEK_BINARY + "'";
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >out.txt 2>err.txt </dev/null";
     Result r;
