@@ -1,6 +1,7 @@
 #include "engine/assets/templates.h"
 
 #include <algorithm>
+#include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -247,7 +248,9 @@ GameObject* BuildNode(const json& node, Transform* parent, const std::string& fi
 
 GameObject* BuildNested(const json& node, Transform* parent, const std::string& file, const std::string& parentPath,
                         Build& build) {
-  Site here{file, ChildPath(parentPath, node.value("name", std::string("?")))};
+  auto nameIt = node.find("name");
+  const bool named = nameIt != node.end() && nameIt->is_string();
+  Site here{file, ChildPath(parentPath, named ? nameIt->get<std::string>() : std::string("?"))};
   const json& ref = node["template"];
   if (!ref.is_string()) {
     here.Error("\"template\" must be a resource path");
@@ -325,7 +328,14 @@ GameObject* InstantiateImpl(const json& tree, const std::string& file, Transform
                             std::optional<std::pair<Vec2, float>> pose) {
   Build build;
   build.files.push_back(file);
-  GameObject* root = BuildNode(tree, parent, file, "", build);
+  GameObject* root = nullptr;
+  try {
+    root = BuildNode(tree, parent, file, "", build);
+  } catch (const std::exception& e) {
+    // A last guard: authored data must never take the game down.
+    Log::Error("Template '{}' couldn't be built: {}", file, e.what());
+    root = nullptr;
+  }
   if (!root) {
     if (build.root) Engine::Current().DestroyImmediate(build.root);
     return nullptr;
