@@ -36,26 +36,26 @@ TEST_F(RigShowcase, CharactersAndEffectsAreDrawn) {
   auto* camObj = GameObject::Create("Main Camera");
   camObj->SetTag("MainCamera");
   auto* cam = camObj->AddComponent<Camera>();
-  cam->orthographicSize = 3.2f;
+  cam->orthographicSize = 3.6f;
   cam->backgroundColor = Color::FromRgba8(38, 30, 70);
-  camObj->transform()->SetLocalPosition({0, 0.6f});
+  camObj->transform()->SetLocalPosition({0, 0.8f});
 
   GameObject* ninja = Character("Ninja", "NinjaAtlas", "Player", {-0.9f, -1.0f}, 1);
   GameObject* enemy = Character("Enemy", "EnemyAtlas", "Enemy", {0.9f, -1.0f}, -1);
-  GameObject* aiming = Character("Aiming", "NinjaAtlas", "Player", {-0.9f, 1.6f}, 1);
-  GameObject* flying = Character("Flying", "NinjaAtlas", "Player", {0.9f, 1.6f}, 1);
+  GameObject* aiming = Character("Aiming", "NinjaAtlas", "Player", {-0.9f, 1.5f}, 1);
+  GameObject* flying = Character("Flying", "NinjaAtlas", "Player", {0.9f, 1.2f}, 1);
   aiming->GetComponent<Animator>()->SetBool("Aim", true);
   flying->GetComponent<Animator>()->Play("anim_main_flyingIdle");
   enemy->GetComponent<Animator>()->SetBool("Scared", true);
 
-  ParticleSystem::Spawn("Blood", {1.3f, 0.2f}, 30);
-  ParticleSystem::Spawn("Sparks", {-1.2f, -1.0f}, 20);
-  ParticleSystem::Spawn("Explosion", {-1.4f, 3.1f});
-  ParticleSystem::Spawn("Confetti", {0, -2.0f});
-  ParticleSystem::Spawn("Slash", {1.4f, 2.6f}, -60);
+  ParticleSystem::Spawn("Blood", {1.0f, 0.1f}, 15);
+  ParticleSystem::Spawn("Sparks", {-0.15f, -0.9f}, 10);
+  ParticleSystem::Spawn("Explosion", {1.1f, 3.6f});
+  ParticleSystem::Spawn("Confetti", {-1.2f, 3.0f}, -25);
+  ParticleSystem::Spawn("Slash", {0.2f, 1.9f}, -70);
   ParticleSystem::Spawn("Dust", {-0.9f, -1.0f});
-  ParticleSystem::Spawn("Smoke", {1.6f, -1.0f});
-  ParticleSystem::Spawn("ElectricSparks", {1.6f, 0.9f});
+  ParticleSystem::Spawn("Smoke", {-1.6f, -1.4f});
+  ParticleSystem::Spawn("ElectricSparks", {1.3f, -1.9f});
   auto* trail = ParticleSystem::Spawn("Trail", {-1.7f, 0.0f});
 
   auto& rs = engine_.GetSystem<RenderSystem>();
