@@ -2,6 +2,8 @@
 // holds the previous note on, kRest is silence) over a chord progression, then drawn with the
 // synthesiser: drums, bass, chord pad and lead.
 #include <array>
+#include <map>
+#include <tuple>
 #include <vector>
 
 #include "audio/sound_recipes.h"
@@ -31,8 +33,28 @@ struct Song {
   float hatGain;
 };
 
+// Notes drawn once and placed as copies: a piece repeats the same few notes many times.
+class NoteCache {
+ public:
+  void Play(Buffer& out, const Instrument& instrument, float start, float held, float note, float velocity) {
+    const int heldSamples = Buffer::Index(held);
+    const Key key{&instrument, static_cast<int>(note), heldSamples, static_cast<int>(velocity * 100.0f)};
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+      Buffer drawn(instrument.envelope.Length(held) + 0.01f);
+      PlayNote(drawn, instrument, 0.0f, held, note, velocity);
+      it = cache_.emplace(key, std::move(drawn)).first;
+    }
+    out.Mix(it->second, start);
+  }
+
+ private:
+  using Key = std::tuple<const Instrument*, int, int, int>;
+  std::map<Key, Buffer> cache_;
+};
+
 // Draws the melody: each note lasts until the next note or rest.
-void DrawMelody(Buffer& b, const Song& s, float eighth) {
+void DrawMelody(Buffer& b, const Song& s, float eighth, NoteCache& notes) {
   const int total = static_cast<int>(s.melody.size()) * 8;
   auto slotTime = [&](int slot) {
     float t = static_cast<float>(slot) * eighth;
@@ -45,7 +67,7 @@ void DrawMelody(Buffer& b, const Song& s, float eighth) {
     while (end < total && s.melody[static_cast<size_t>(end / 8)][static_cast<size_t>(end % 8)] == kHold) ++end;
     float start = slotTime(slot);
     float held = slotTime(end) - start - 0.02f;
-    PlayNote(b, s.lead, start, held, static_cast<float>(note), slot % 8 == 0 ? 1.0f : 0.85f);
+    notes.Play(b, s.lead, start, held, static_cast<float>(note), slot % 8 == 0 ? 1.0f : 0.85f);
   }
 }
 
@@ -55,31 +77,37 @@ engine::ClipRef Render(const Song& s) {
   const float length = bar * static_cast<float>(bars);
   const float tail = 1.0f;  // what rings past the loop point is folded back onto the start
   Buffer b(length + tail);
+  NoteCache notes;
+
+  // One hit of each drum, like a drum machine's samples.
   Noise noise(1234);
+  Buffer kick(0.36f), snare(0.23f), hat(0.05f), openHat(0.13f);
+  Kick(kick, 0.0f, 0.9f);
+  Snare(snare, 0.0f, 0.45f, noise);
+  HiHat(hat, 0.0f, 1.0f, 0.04f, noise);
+  HiHat(openHat, 0.0f, 1.0f, 0.12f, noise);
 
   for (int k = 0; k < bars; ++k) {
     float barStart = bar * static_cast<float>(k);
-    // Drums.
     for (int i = 0; i < 16; ++i) {
       float t = barStart + sixteenth * static_cast<float>(i);
       if (i % 4 == 2) t += s.swing * eighth;
-      if (s.kicks[static_cast<size_t>(i)]) Kick(b, t, 0.9f);
-      if (s.snares[static_cast<size_t>(i)]) Snare(b, t, 0.45f, noise);
-      if (i % 2 == 0) HiHat(b, t, s.hatGain * (i % 4 == 0 ? 1.0f : 0.6f), i == 14 && k % 2 == 1 ? 0.12f : 0.04f, noise);
+      if (s.kicks[static_cast<size_t>(i)]) b.Mix(kick, t);
+      if (s.snares[static_cast<size_t>(i)]) b.Mix(snare, t);
+      if (i % 2 == 0) b.Mix(i == 14 && k % 2 == 1 ? openHat : hat, t, s.hatGain * (i % 4 == 0 ? 1.0f : 0.6f));
     }
-    // Bass.
     int root = s.bassRoots[static_cast<size_t>(k)];
     for (int i = 0; i < 8; ++i) {
       int offset = s.bassPattern[static_cast<size_t>(i)];
       if (offset == kRest) continue;
       float t = barStart + eighth * static_cast<float>(i) + (i % 2 == 1 ? s.swing * eighth : 0.0f);
-      PlayNote(b, s.bass, t, eighth * 0.8f, static_cast<float>(root + offset));
+      notes.Play(b, s.bass, t, eighth * 0.8f, static_cast<float>(root + offset), 1.0f);
     }
     // Chord pad, held for the bar.
     for (int note : s.pads[static_cast<size_t>(k)])
-      PlayNote(b, s.pad, barStart, bar - 0.05f, static_cast<float>(note), 0.5f);
+      notes.Play(b, s.pad, barStart, bar - 0.05f, static_cast<float>(note), 0.5f);
   }
-  DrawMelody(b, s, eighth);
+  DrawMelody(b, s, eighth, notes);
 
   b.FoldTailIntoStart(tail);
   b.Saturate(1.2f);

@@ -101,13 +101,16 @@ class Buffer {
   }
   static int Index(float seconds) { return static_cast<int>(seconds * kRate + 0.5f); }
 
+  // Adds another buffer into this one from `startSeconds` on (drawing a sound once and placing
+  // copies is much cheaper than drawing every hit).
+  void Mix(const Buffer& other, float startSeconds, float gain = 1.0f);
   void Gain(float gain);
   // Scales so the loudest sample is `peak`; a silent buffer stays silent.
   void Normalize(float peak = 0.9f);
   float Peak() const;
   // Short linear fades at both ends so a clip starts and stops without a click.
   void FadeEdges(float inSeconds, float outSeconds);
-  // Gentle saturation for warmth and to tame peaks (tanh).
+  // Gentle saturation for warmth and to tame peaks (a tanh-shaped curve).
   void Saturate(float drive);
   // For seamless loops: notes near the end ring on past the loop point, so a loop is drawn
   // `seconds` longer than it lasts and that spill is cut off and added onto the start.
