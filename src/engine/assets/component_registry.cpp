@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 
 namespace engine {
@@ -163,6 +164,20 @@ Component* ComponentRegistry::FindOn(const GameObject* object, const ComponentTy
   for (const auto& c : object->components())
     if (!c->IsBeingDestroyed() && type.matches(c.get())) return c.get();
   return nullptr;
+}
+
+std::vector<Component*> ComponentRegistry::FindAll(const ComponentType& type, bool includeInactive) const {
+  std::vector<Component*> out;
+  Engine* engine = Engine::CurrentOrNull();
+  if (!engine || !type.matches) return out;
+  for (Scene* scene : {&engine->persistentScene(), &engine->activeScene()}) {
+    for (const auto& object : scene->objects()) {
+      if (object->IsBeingDestroyed() || (!includeInactive && !object->activeInHierarchy())) continue;
+      for (const auto& c : object->components())
+        if (!c->IsBeingDestroyed() && type.matches(c.get())) out.push_back(c.get());
+    }
+  }
+  return out;
 }
 
 const RecordType* ComponentRegistry::FindRecord(std::type_index type) const {

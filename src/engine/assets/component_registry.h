@@ -193,6 +193,9 @@ class ComponentRegistry {
   const ComponentType* TypeOf(const Component* component) const;
   // The first component of that registered type (or derived) on the object.
   Component* FindOn(const GameObject* object, const ComponentType& type) const;
+  // Every live component of that registered type (or derived) in the loaded scenes, persistent
+  // scene first, in creation order (the console runs instance commands on each).
+  std::vector<Component*> FindAll(const ComponentType& type, bool includeInactive = false) const;
 
   const RecordType* FindRecord(std::type_index type) const;
   const EnumInfo* FindEnum(std::type_index type) const;

@@ -116,5 +116,23 @@ TEST_F(AssetsTest, TypesAreFoundByNameAndByComponent) {
   EXPECT_EQ(registry.Find("Switch")->FindField("causes")->kind, "list of CauseEvent");
 }
 
+TEST_F(AssetsTest, FindAllListsLiveComponentsOfATypeAcrossScenes) {
+  auto* kept = engine::GameObject::Create("Kept");
+  auto* keptLamp = kept->AddComponent<Lamp>();
+  engine::Engine::Current().DontDestroyOnLoad(kept);
+  auto* a = engine::GameObject::Create("A")->AddComponent<FancyLamp>();  // derived counts too
+  auto* hidden = engine::GameObject::Create("Hidden");
+  auto* hiddenLamp = hidden->AddComponent<Lamp>();
+  hidden->SetActive(false);
+  auto* gone = engine::GameObject::Create("Gone");
+  gone->AddComponent<Lamp>();
+  engine::Destroy(gone);
+  Frames(1);
+  const engine::ComponentType& lamp = *ComponentRegistry::Instance().Find("Lamp");
+  EXPECT_EQ(ComponentRegistry::Instance().FindAll(lamp), (std::vector<engine::Component*>{keptLamp, a}));
+  EXPECT_EQ(ComponentRegistry::Instance().FindAll(lamp, true),
+            (std::vector<engine::Component*>{keptLamp, a, hiddenLamp}));
+}
+
 }  // namespace
 }  // namespace assets_test
