@@ -175,7 +175,13 @@ b2Joint* HingeJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vec2 worldAnc
   def.bodyB = own;
   def.localAnchorA = connected->GetLocalPoint(ToB2(worldConnectedAnchor));
   def.localAnchorB = own->GetLocalPoint(ToB2(worldAnchor));
-  def.referenceAngle = own->GetAngle() - connected->GetAngle();
+  if (!hasReference_ || referenceBodies_[0] != own || referenceBodies_[1] != connected) {
+    referenceAngle_ = own->GetAngle() - connected->GetAngle();
+    referenceBodies_[0] = own;
+    referenceBodies_[1] = connected;
+    hasReference_ = true;
+  }
+  def.referenceAngle = referenceAngle_;
   def.enableLimit = useLimits_;
   def.lowerAngle = std::min(limits_.min, limits_.max) * kDeg2Rad;
   def.upperAngle = std::max(limits_.min, limits_.max) * kDeg2Rad;

@@ -122,6 +122,10 @@ class HingeJoint2D : public Joint2D {
   JointMotor2D motor_;
   bool useLimits_ = false;
   JointAngleLimits2D limits_;
+  // Angles count from the pose at the first build; a rebuild for new anchors keeps it.
+  bool hasReference_ = false;
+  float referenceAngle_ = 0.0f;
+  const b2Body* referenceBodies_[2] = {nullptr, nullptr};
 };
 
 }  // namespace engine

@@ -239,8 +239,6 @@ void PhysicsWorld::EndRebuild(Collider2D* collider) {
   if (auto it = std::find(r.begin(), r.end(), collider); it != r.end()) r.erase(it);
 }
 
-void PhysicsWorld::SceneUnloading(Scene& /*scene*/) {}
-
 void PhysicsWorld::SyncFromTransforms() {
   if (depthOrderStale_) {
     for (Rigidbody2D* b : bodies_) b->depth_ = HierarchyDepth(b->transform());

@@ -37,7 +37,6 @@ class PhysicsWorld : public System {
   bool queriesHitTriggers = true;
 
   void FixedStep(float dt) override;
-  void SceneUnloading(Scene& scene) override;
   bool IsStepping() const { return stepping_; }
 
   b2World* world() { return world_.get(); }
@@ -78,7 +77,6 @@ class PhysicsWorld : public System {
   std::vector<PointEffector2D*> effectors_;
   uint32_t nextColliderId_ = 1;
   bool stepping_ = false;
-  bool dispatching_ = false;
   bool depthOrderStale_ = true;
   float lastDt_ = 0.02f;
 

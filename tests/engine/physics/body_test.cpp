@@ -1,3 +1,4 @@
+#include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
 #include "engine/core/log.h"
@@ -101,6 +102,22 @@ TEST_F(PhysicsTest, ChildColliderJoinsParentBodyAtItsRelativePose) {
   EXPECT_EQ(armShape->attachedRigidbody(), nullptr);
   EXPECT_FALSE(armShape->fixtures().empty());
   EXPECT_TRUE(armShape->OverlapPoint(arm->transform()->position()));
+}
+
+TEST_F(PhysicsTest, ColliderAddedBeforeItsBodyMovesOntoIt) {
+  GameObject* o = Create("Late");
+  o->transform()->SetPosition({0, 5});
+  auto* shape = o->AddComponent<CircleCollider2D>();
+  EXPECT_EQ(shape->attachedRigidbody(), nullptr);
+  Frames(2);
+  EXPECT_TRUE(shape->OverlapPoint({0, 5}));  // a static shape so far
+  auto* rb = o->AddComponent<Rigidbody2D>();
+  EXPECT_EQ(shape->attachedRigidbody(), rb);
+  Frames(25);
+  EXPECT_LT(rb->position().y, 4.0f);
+  EXPECT_TRUE(shape->OverlapPoint(rb->position()));
+  EXPECT_FALSE(shape->OverlapPoint({0, 5}));
+  EXPECT_EQ(world().world()->GetBodyCount(), 2);  // the anchor body and this one: the static one is gone
 }
 
 TEST_F(PhysicsTest, NegativeScaleMirrorsShapesAndDisabledColliderHasNone) {

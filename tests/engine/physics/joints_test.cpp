@@ -41,6 +41,29 @@ TEST_F(PhysicsTest, HingeLimitHolds) {
   EXPECT_NEAR(arm->rotation(), -30.0f, 1.0f);
 }
 
+TEST_F(PhysicsTest, MovingHingeAnchorsKeepsTheAnglesReference) {
+  // A limb at 20 degrees pinned with limits around its rest pose, then pinned at its own origin
+  // as a held ragdoll bone is: the limits still count from the first rest pose.
+  Rigidbody2D* limb = Box({1, 0}, {2, 0.2f}, "Limb");
+  limb->SetGravityScale(0);
+  limb->SetRotation(20);
+  auto* hinge = limb->gameObject()->AddComponent<HingeJoint2D>();
+  hinge->SetUseLimits(true);
+  hinge->SetLimits({-5, 5});
+  Frames(1);
+  EXPECT_NEAR(hinge->jointAngle(), 0.0f, 0.1f);
+  limb->SetAngularVelocity(-400);
+  Frames(10);
+  ASSERT_NEAR(limb->rotation(), 15.0f, 1.0f);  // on the lower stop
+  hinge->SetAutoConfigureConnectedAnchor(false);
+  hinge->SetAnchor({0, 0});
+  hinge->SetConnectedAnchor(limb->position());
+  limb->SetAngularVelocity(-400);
+  Frames(20);
+  EXPECT_GT(hinge->jointAngle(), -6.0f);
+  EXPECT_GT(limb->rotation(), 14.0f);
+}
+
 TEST_F(PhysicsTest, HingeMotorTurnsAtItsSpeed) {
   Rigidbody2D* wheel = Ball({0, 0}, 1.0f, "Wheel");
   wheel->SetGravityScale(0);
