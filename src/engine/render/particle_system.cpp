@@ -189,7 +189,7 @@ void ParticleSystem::EmitBurstsAndRate(float from, float to, bool includeStart) 
     }
   }
   rateAccumulator_ += static_cast<double>(std::max(0.0f, rateOverTime)) * (to - from);
-  int n = static_cast<int>(std::floor(rateAccumulator_ + 1e-6));
+  int n = static_cast<int>(std::floor(rateAccumulator_ + 1e-3));
   if (n > 0) {
     rateAccumulator_ -= n;
     EmitMany(n);
@@ -238,7 +238,7 @@ void ParticleSystem::Simulate(float dt) {
       if (hasLastPosition_) distanceAccumulator_ += Vec2::Distance(now, lastEmitterPosition_) * rateOverDistance;
       lastEmitterPosition_ = now;
       hasLastPosition_ = true;
-      int n = static_cast<int>(std::floor(distanceAccumulator_ + 1e-6));
+      int n = static_cast<int>(std::floor(distanceAccumulator_ + 1e-3));
       if (n > 0) {
         distanceAccumulator_ -= n;
         EmitMany(n);
