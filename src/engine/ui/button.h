@@ -32,6 +32,7 @@ class Button : public Component, public IPointerClickHandler {
   void OnDisable() override;
   void LateUpdate() override;
 
+  void SetInteractable(bool value) { interactable = value; }
   // Interactable, enabled and not inside a non-interactable canvas group.
   bool IsInteractable() const;
   bool isPressed() const { return pressed_; }

@@ -23,6 +23,19 @@ void Canvas::OnDisable() {
 
 void Canvas::OnDestroy() { OnDisable(); }
 
+bool Canvas::isRootCanvas() const {
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (t->gameObject()->GetComponent<Canvas>()) return false;
+  return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+  Canvas* root = this;
+  for (Transform* t = transform()->parent(); t; t = t->parent())
+    if (Canvas* c = t->gameObject()->GetComponent<Canvas>()) root = c;
+  return root;
+}
+
 float Canvas::scaleFactor() const { return ScaleFactorFor(Engine::Current().GetSystem<UiSystem>().screenSize()); }
 
 float Canvas::ScaleFactorFor(Vec2 screen) const {

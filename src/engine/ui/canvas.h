@@ -2,7 +2,7 @@
 // The root of an interface tree: a screen-space overlay drawn after the world.
 //
 // Its rectangle covers the whole screen in canvas units (screen pixels divided by the scale
-// factor of a CanvasScaler on the same object). Canvases draw in ascending sortingOrder, so the
+// factor of a CanvasScaler on the same object). Root canvases draw in ascending sortingOrder, so the
 // highest order is on top and gets the pointer first; equal orders keep creation order.
 #include <cstdint>
 
@@ -23,6 +23,11 @@ class Canvas : public Component {
   void OnDestroy() override;
 
   RectTransform* rectTransform() const { return rect_; }
+  // A canvas inside another canvas's tree is laid out and drawn as part of that tree (its
+  // sortingOrder is not used); only a root canvas covers the screen.
+  bool isRootCanvas() const;
+  // The outermost canvas above or at this one.
+  Canvas* rootCanvas();
   // Screen pixels per canvas unit, on the current screen or on one of the given size.
   float scaleFactor() const;
   float ScaleFactorFor(Vec2 screenSize) const;

@@ -65,7 +65,7 @@ void UiSystem::LayoutFor(Vec2 screen) {
   SortCanvases();  // sorting orders may change at any time
   for (CanvasEntry& e : canvases_) {
     e.items.clear();
-    if (e.canvas->isActiveAndEnabled()) CanvasLayout::Update(*e.canvas, screen, &e.items);
+    if (e.canvas->isActiveAndEnabled() && e.canvas->isRootCanvas()) CanvasLayout::Update(*e.canvas, screen, &e.items);
   }
 }
 
@@ -74,6 +74,7 @@ void UiSystem::UpdateLayouts() { LayoutFor(screenSize()); }
 void UiSystem::UpdateCanvasOf(const Component* element) {
   Canvas* canvas = element ? element->gameObject()->GetComponentInParent<Canvas>() : nullptr;
   if (!canvas) return;
+  canvas = canvas->rootCanvas();
   for (CanvasEntry& e : canvases_) {
     if (e.canvas.get() != canvas) continue;
     e.items.clear();
@@ -98,7 +99,12 @@ Graphic* UiSystem::Raycast(Vec2 screen) const {
 }
 
 bool UiSystem::IsPointerOverUi(Vec2 screen) {
-  UpdateLayouts();
+  // Once per frame is enough to see elements made since the frame began; game code may ask often.
+  long long frame = Engine::Current().time().frameCount;
+  if (frame != queryLayoutFrame_) {
+    queryLayoutFrame_ = frame;
+    UpdateLayouts();
+  }
   return Raycast(screen) != nullptr;
 }
 
@@ -112,7 +118,8 @@ H* UiSystem::FindHandler(Graphic* hit, Ref<Component>* owner) {
         return h;
       }
     }
-    if (t->gameObject()->GetComponent<Canvas>()) break;  // handlers stop at the canvas
+    if (Canvas* c = t->gameObject()->GetComponent<Canvas>(); c && c->isRootCanvas())
+      break;  // handlers stop at the canvas
   }
   if (owner) owner->Reset();
   return nullptr;

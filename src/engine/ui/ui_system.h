@@ -43,7 +43,7 @@ class UiSystem : public System {
   // The topmost graphic that catches the pointer at a screen point, or null. Uses the latest
   // layout pass.
   Graphic* Raycast(Vec2 screen) const;
-  // The test Input uses: lays out and raycasts.
+  // The test Input uses: raycasts, laying out first on the first call of a frame.
   bool IsPointerOverUi(Vec2 screen);
 
   // One frame of the primary pointer. BeginFrame feeds it from Input; tests may call it directly.
@@ -77,6 +77,7 @@ class UiSystem : public System {
   Vec2 screenOverride_{};
   uint64_t sequence_ = 0;
   int overlayId_ = 0;
+  long long queryLayoutFrame_ = -1;
 
   // The press in progress.
   Ref<Component> pressOwner_;

@@ -107,3 +107,22 @@ TEST_F(UiTest, SetSizeWithCurrentAnchorsAccountsForTheAnchorSpan) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UiTest, CanvasInsideACanvasIsLaidOutAsPartOfItsTree) {
+  Canvas* outer = MakeCanvas();
+  RectTransform* panel = MakeBox("panel", outer, {0, 0}, {200, 100});
+  GameObject* innerGo = panel->gameObject();
+  innerGo->AddComponent<Canvas>();  // a nested canvas on the panel itself
+  RectTransform* child = MakeRect("child", panel, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  AddImage(child);
+  Frames(1);
+  Rect b = child->ScreenBounds();
+  EXPECT_NEAR(b.width, 200, 0.01f);  // not the whole screen
+  EXPECT_NEAR(b.x, 170, 0.01f);
+  EXPECT_TRUE(ui().IsPointerOverUi({270, 480}));
+  EXPECT_FALSE(ui().IsPointerOverUi({100, 480}));
+}
+
+}  // namespace
