@@ -1,6 +1,9 @@
 #include "levels/game_mode_progress.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
+
+#include <iterator>
 
 #include "engine/core/log.h"
 #include "levels/game_mode_data_manager.h"
@@ -45,12 +48,16 @@ bool GameModeProgress::LoadJson(const std::string& text) {
 }
 
 std::string GameModeProgress::ToJson() const {
-  nlohmann::ordered_json list = nlohmann::ordered_json::array();
-  for (const auto& l : levelsCompleted)
-    list.push_back({{"absoluteLevelId", l.absoluteLevelId}, {"levelScore", l.levelScore}, {"isLocked", l.isLocked}});
-  nlohmann::ordered_json root;
-  root["LevelsCompleted"] = std::move(list);
-  return root.dump();
+  // Written directly: the format is fixed and this runs at every level end.
+  std::string out = R"({"LevelsCompleted":[)";
+  out.reserve(32 + levelsCompleted.size() * 64);
+  for (size_t i = 0; i < levelsCompleted.size(); ++i) {
+    const LevelProgress& l = levelsCompleted[i];
+    fmt::format_to(std::back_inserter(out), R"({}{{"absoluteLevelId":{},"levelScore":{},"isLocked":{}}})",
+                   i == 0 ? "" : ",", l.absoluteLevelId, l.levelScore, l.isLocked ? "true" : "false");
+  }
+  out += "]}";
+  return out;
 }
 
 void GameModeProgress::Write() const { EncryptedFile::WriteFile(FileName(), ToJson()); }
