@@ -1,6 +1,7 @@
 #include "engine/physics/physics_world.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_map>
 
 #include "engine/core/log.h"
@@ -254,7 +255,15 @@ void PhysicsWorld::SyncFromTransforms() {
     uint32_t stamp = HierarchyStamp(t);
     if (stamp != b->poseStamp_) {
       // Game code moved the object (or an ancestor): teleport, keeping the velocity.
-      body->SetTransform(ToB2(t->position()), t->rotation() * kDeg2Rad);
+      Vec2 p = t->position();
+      float angle = t->rotation();
+      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
+        Log::Error("'{}' was moved to a position that is not a number; its body stays where it was",
+                   b->gameObject()->name());
+        b->poseStamp_ = stamp;
+        continue;
+      }
+      body->SetTransform(ToB2(p), angle * kDeg2Rad);
       b->poseStamp_ = stamp;
       int depth = HierarchyDepth(t);
       if (depth != b->depth_) depthOrderStale_ = true;
@@ -269,8 +278,11 @@ void PhysicsWorld::SyncFromTransforms() {
       for (b2Fixture* f : c->fixtures_) f->Refilter();
     }
     uint32_t stamp = c->RelativeStamp();
-    if (stamp == c->poseStamp_) continue;
-    if (c->ownStaticBody_ && c->transform()->lossyScale() == c->builtScale_) {
+    // The stamp leaves out the body's own object (the body moves it every step), so a scale
+    // change there is caught by comparing the scale itself.
+    bool rescaled = c->transform()->lossyScale() != c->builtScale_;
+    if (stamp == c->poseStamp_ && !rescaled) continue;
+    if (c->ownStaticBody_ && !rescaled) {
       const Transform* t = c->transform();
       c->ownStaticBody_->SetTransform(ToB2(t->position()), t->rotation() * kDeg2Rad);
       c->poseStamp_ = stamp;
@@ -395,8 +407,8 @@ void PhysicsWorld::DispatchEvents(bool afterStep) {
   }
   if (!afterStep) return;
   // Stay for every trigger pair that was already overlapping before this step.
-  std::vector<uint64_t> keys = contacts_->triggerPairs;
-  for (uint64_t key : keys) {
+  stayKeys_.assign(contacts_->triggerPairs.begin(), contacts_->triggerPairs.end());
+  for (uint64_t key : stayKeys_) {
     auto it = contacts_->pairs.find(key);
     if (it == contacts_->pairs.end()) continue;
     if (it->second.enteredThisStep) {

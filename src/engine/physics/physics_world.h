@@ -75,6 +75,7 @@ class PhysicsWorld : public System {
   std::vector<Joint2D*> joints_;
   std::vector<Joint2D*> dirtyJoints_;
   std::vector<PointEffector2D*> effectors_;
+  std::vector<uint64_t> stayKeys_;  // reused each step
   uint32_t nextColliderId_ = 1;
   bool stepping_ = false;
   bool depthOrderStale_ = true;

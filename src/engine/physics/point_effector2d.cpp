@@ -27,10 +27,12 @@ void PointEffector2D::OnDestroy() {
 
 void PointEffector2D::Apply(float dt) {
   if (!isActiveAndEnabled()) return;
-  std::vector<Collider2D*> areas;
+  std::vector<Collider2D*>& areas = areas_;
+  areas.clear();
   gameObject()->GetComponents(areas);
   // Each body or collider is pushed once per step even if several areas overlap it.
-  std::vector<const void*> done;
+  std::vector<const void*>& done = done_;
+  done.clear();
   for (Collider2D* area : areas) {
     if (!area->usedByEffector() || !area->isActiveAndEnabled()) continue;
     b2Body* areaBody = area->body_;

@@ -1,6 +1,8 @@
 #pragma once
 // Pushes (positive magnitude) or pulls (negative) every dynamic body that overlaps the trigger
 // colliders on this object marked usedByEffector, along the line from the source to the target.
+#include <vector>
+
 #include "engine/object/component.h"
 #include "engine/physics/physics_types.h"
 
@@ -31,6 +33,8 @@ class PointEffector2D : public Component {
   friend class PhysicsWorld;
   void Apply(float dt);
   PhysicsWorld* world_ = nullptr;
+  std::vector<Collider2D*> areas_;  // reused each step
+  std::vector<const void*> done_;
 };
 
 }  // namespace engine

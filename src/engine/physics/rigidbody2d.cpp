@@ -1,5 +1,7 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/physics/box2d_util.h"
 #include "engine/physics/collider2d.h"
@@ -18,6 +20,14 @@ b2BodyType BodyTypeToB2(RigidbodyType2D t) {
       return b2_staticBody;
   }
   return b2_dynamicBody;
+}
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// A value that is not a number would spread through the whole solver: refuse it here.
+bool Reject(const Rigidbody2D& rb, const char* what, bool finite) {
+  if (!finite) Log::Error("Rigidbody2D on '{}': {} is not a number and is ignored", rb.gameObject()->name(), what);
+  return !finite;
 }
 
 // Box2D asserts on changes while it steps; handlers never run then, but be safe.
@@ -176,6 +186,7 @@ void Rigidbody2D::SetBullet(bool bullet) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : pendingVelocity_; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
+  if (Reject(*this, "velocity", Finite(v))) return;
   pendingVelocity_ = v;
   if (body_) body_->SetLinearVelocity(engine::ToB2(v));
 }
@@ -185,6 +196,7 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
+  if (Reject(*this, "angular velocity", std::isfinite(degreesPerSecond))) return;
   pendingAngularVelocity_ = degreesPerSecond;
   if (body_) body_->SetAngularVelocity(degreesPerSecond * kDeg2Rad);
 }
@@ -192,6 +204,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform()->position(); }
 
 void Rigidbody2D::SetPosition(Vec2 p) {
+  if (Reject(*this, "position", Finite(p))) return;
   if (body_ && !Locked(body_)) body_->SetTransform(engine::ToB2(p), body_->GetAngle());
   transform()->SetPosition(p);
   poseStamp_ = HierarchyStamp(transform());
@@ -200,6 +213,7 @@ void Rigidbody2D::SetPosition(Vec2 p) {
 float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2Deg : transform()->rotation(); }
 
 void Rigidbody2D::SetRotation(float degrees) {
+  if (Reject(*this, "rotation", std::isfinite(degrees))) return;
   if (body_ && !Locked(body_)) body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
   transform()->SetRotation(degrees);
   poseStamp_ = HierarchyStamp(transform());
@@ -208,7 +222,7 @@ void Rigidbody2D::SetRotation(float degrees) {
 Vec2 Rigidbody2D::worldCenterOfMass() const { return body_ ? FromB2(body_->GetWorldCenter()) : position(); }
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
-  if (!body_) return;
+  if (!body_ || Reject(*this, "force", Finite(force))) return;
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyLinearImpulseToCenter(engine::ToB2(force), true);
   } else {
@@ -217,7 +231,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 }
 
 void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mode) {
-  if (!body_) return;
+  if (!body_ || Reject(*this, "force", Finite(force) && Finite(worldPoint))) return;
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyLinearImpulse(engine::ToB2(force), engine::ToB2(worldPoint), true);
   } else {
@@ -226,7 +240,7 @@ void Rigidbody2D::AddForceAtPosition(Vec2 force, Vec2 worldPoint, ForceMode2D mo
 }
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
-  if (!body_) return;
+  if (!body_ || Reject(*this, "torque", std::isfinite(torque))) return;
   if (mode == ForceMode2D::Impulse) {
     body_->ApplyAngularImpulse(torque, true);
   } else {
@@ -235,11 +249,13 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {
+  if (Reject(*this, "move target", Finite(p))) return;
   movePosition_ = p;
   WakeUp();
 }
 
 void Rigidbody2D::MoveRotation(float degrees) {
+  if (Reject(*this, "move rotation", std::isfinite(degrees))) return;
   moveRotation_ = degrees;
   WakeUp();
 }

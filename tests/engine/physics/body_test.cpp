@@ -1,6 +1,8 @@
 #include <box2d/b2_world.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "physics_fixture.h"
@@ -178,6 +180,33 @@ TEST_F(PhysicsTest, FreezeRotationAndAngularVelocityInDegrees) {
   box->AddTorque(100, ForceMode2D::Impulse);
   Seconds(0.5);
   EXPECT_NEAR(box->rotation(), 90.0f, 0.5f);
+}
+
+TEST_F(PhysicsTest, ValuesThatAreNotNumbersAreRefused) {
+  LogCapture logs;
+  Rigidbody2D* ball = Ball({0, 5});
+  const float nan = std::nanf("");
+  ball->SetVelocity({nan, 0});
+  ball->AddForce({0, nan}, ForceMode2D::Impulse);
+  ball->SetPosition({nan, nan});
+  ball->transform()->SetPosition({nan, 1});
+  Frames(5);
+  EXPECT_TRUE(std::isfinite(ball->position().x));
+  EXPECT_TRUE(std::isfinite(ball->velocity().y));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "Rigidbody2D on 'Ball': velocity is not a number"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "'Ball' was moved to a position that is not a number"));
+}
+
+TEST_F(PhysicsTest, RescalingABodysObjectRebuildsItsShapes) {
+  Rigidbody2D* box = Box({0, 0}, {1, 1});
+  box->SetGravityScale(0);
+  auto* shape = box->gameObject()->GetComponent<BoxCollider2D>();
+  Frames(1);
+  EXPECT_FALSE(shape->OverlapPoint({1.5f, 0}));
+  box->transform()->SetLocalScale({4, 1});
+  Frames(1);
+  EXPECT_TRUE(shape->OverlapPoint({1.5f, 0}));
+  EXPECT_NEAR(box->mass(), 1.0f, 1e-6f);
 }
 
 TEST_F(PhysicsTest, DegenerateShapesAreReportedNotCrashed) {
