@@ -6,7 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
-#include "engine/time/time.h"
+#include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 
 AudioController* AudioController::instance = nullptr;
@@ -72,7 +72,6 @@ void AudioController::OnDisable() {
   Unsubscribe();
   // Disabling ends this component's timed steps.
   playlist_ = 0;
-  dip_ = 0;
 }
 
 void AudioController::OnDestroy() {
@@ -171,25 +170,16 @@ void AudioController::OnLevelLoaded(engine::GameObject* /*level*/) {
   if (!music || !isActiveAndEnabled()) return;
   // A level loading during a dip keeps the volume from before the first dip, so quick reloads
   // never leave the music stuck quiet.
-  float restore = CoroutineRunning(dip_) ? dipRestoreVolume_ : music->volume();
-  if (dip_) StopCoroutine(dip_);
+  const float restore = dip_.IsActive() ? dipRestoreVolume_ : music->volume();
+  dip_.Kill();
   dipRestoreVolume_ = restore;
-  dip_ = StartCoroutine(DipMusic(restore));
-}
-
-engine::Coroutine AudioController::DipMusic(float restoreVolume) {
-  const double start = engine::Time::timeAsDouble();
-  auto elapsed = [start] { return static_cast<float>(engine::Time::timeAsDouble() - start); };
-  const float from = backgroundMusic ? backgroundMusic->volume() : restoreVolume;
-  for (float t = elapsed(); t < kDipFadeSeconds; t = elapsed()) {
-    if (backgroundMusic) backgroundMusic->SetVolume(from * (1.0f - t / kDipFadeSeconds));
-    co_await engine::NextFrame{};
-  }
-  if (backgroundMusic) backgroundMusic->SetVolume(0.0f);
-  if (elapsed() < kDipReturnDelay) co_await engine::WaitForSeconds{kDipReturnDelay - elapsed()};
-  for (float t = elapsed() - kDipReturnDelay; t < kDipFadeSeconds; t = elapsed() - kDipReturnDelay) {
-    if (backgroundMusic) backgroundMusic->SetVolume(restoreVolume * (t / kDipFadeSeconds));
-    co_await engine::NextFrame{};
-  }
-  if (backgroundMusic) backgroundMusic->SetVolume(restoreVolume);
+  auto volume = [this] { return backgroundMusic ? backgroundMusic->volume() : 0.0f; };
+  auto setVolume = [this](float v) {
+    if (backgroundMusic) backgroundMusic->SetVolume(v);
+  };
+  engine::Sequence& dip = engine::Tweens::NewSequence();
+  dip.Insert(0.0f, engine::Tweens::To(volume, setVolume, 0.0f, kDipFadeSeconds));
+  dip.Insert(kDipReturnDelay, engine::Tweens::To(volume, setVolume, restore, kDipFadeSeconds));
+  dip.SetLink(this);
+  dip_ = dip.handle();
 }

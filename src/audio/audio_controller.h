@@ -12,6 +12,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 class GameObject;
@@ -67,7 +68,6 @@ class AudioController : public engine::Component {
 
  private:
   engine::Coroutine RunPlaylist();
-  engine::Coroutine DipMusic(float restoreVolume);
   engine::AudioMixer* Mixer();
   void Subscribe();
   void Unsubscribe();
@@ -78,6 +78,6 @@ class AudioController : public engine::Component {
   float effectsVolume_ = kOnDb;
   float musicVolume_ = kOnDb;
   engine::CoroutineId playlist_ = 0;
-  engine::CoroutineId dip_ = 0;
+  engine::TweenHandle dip_;
   float dipRestoreVolume_ = 1.0f;
 };

@@ -128,7 +128,7 @@ TEST_F(AudioControllerTest, LevelLoadDipsTheMusicAndBringsItBack) {
     float lo, hi;
   };
   const Check checks[] = {{5, 0.3f, 0.79f},  {15, 0.0f, 0.0f},  {75, 0.0f, 0.0f}, {112, 0.0f, 0.0f},
-                          {120, 0.2f, 0.6f}, {128, 0.8f, 0.8f}, {200, 0.8f, 0.8f}};
+                          {120, 0.2f, 0.7f}, {128, 0.8f, 0.8f}, {200, 0.8f, 0.8f}};
   int now = 0;
   for (const Check& c : checks) {
     Frames(c.frame - now);
