@@ -1,6 +1,7 @@
 #include "engine/render/rasterizer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace engine {
@@ -12,13 +13,11 @@ void Rasterizer::Begin(int x0, int y0, int x1, int y1) {
   h_ = std::max(0, y1 - y0);
   size_t need = static_cast<size_t>(w_ + 2) * static_cast<size_t>(h_);
   if (cells_.size() < need) cells_.resize(need, 0.0f);
-  if (rowMin_.size() < static_cast<size_t>(h_)) {
-    rowMin_.resize(h_);
-    rowMax_.resize(h_);
-  }
-  std::fill(rowMin_.begin(), rowMin_.begin() + h_, w_ + 1);
-  std::fill(rowMax_.begin(), rowMax_.begin() + h_, -1);
-  empty_ = true;
+  wordsPerRow_ = (w_ + 2 + 63) / 64;
+  size_t words = static_cast<size_t>(wordsPerRow_) * static_cast<size_t>(h_);
+  if (touched_.size() < words) touched_.resize(words, 0);
+  yMin_ = h_;
+  yMax_ = -1;
 }
 
 void Rasterizer::AddContour(std::span<const Vec2> points) {
@@ -28,6 +27,10 @@ void Rasterizer::AddContour(std::span<const Vec2> points) {
     Vec2 a = points[i] - offset;
     Vec2 b = points[(i + 1) % points.size()] - offset;
     if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+    // Absurdly far points are pulled in so the edge arithmetic stays finite.
+    const float far = 4.0e6f;
+    a = {Clamp(a.x, -far, far), Clamp(a.y, -far, far)};
+    b = {Clamp(b.x, -far, far), Clamp(b.y, -far, far)};
     AddClippedEdge(a, b);
   }
 }
@@ -73,15 +76,24 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
     dir = -1.0f;
   }
   if (p1.y <= 0.0f || p0.y >= static_cast<float>(h_)) return;
-  float dxdy = (p1.x - p0.x) / (p1.y - p0.y);
+  // Cut the edge to the box's rows (in double: far endpoints lose no precision).
+  double dxdyD = (static_cast<double>(p1.x) - p0.x) / (static_cast<double>(p1.y) - p0.y);
+  double ya = std::max(0.0, static_cast<double>(p0.y)),
+         yb = std::min(static_cast<double>(h_), static_cast<double>(p1.y));
+  if (!(yb > ya)) return;
+  double xsD = p0.x + (ya - p0.y) * dxdyD, xeD = p0.x + (yb - p0.y) * dxdyD;
+  p0 = {static_cast<float>(std::clamp(xsD, 0.0, static_cast<double>(w_))), static_cast<float>(ya)};
+  p1 = {static_cast<float>(std::clamp(xeD, 0.0, static_cast<double>(w_))), static_cast<float>(yb)};
+  float dxdy = static_cast<float>(dxdyD);
   float x = p0.x;
-  if (p0.y < 0.0f) x -= p0.y * dxdy;
   int yStart = std::max(0, static_cast<int>(std::floor(p0.y)));
   int yEnd = std::min(h_, static_cast<int>(std::ceil(p1.y)));
   const int stride = w_ + 2;
   const float wmax = static_cast<float>(w_);
   for (int y = yStart; y < yEnd; ++y) {
     float* row = cells_.data() + static_cast<size_t>(y) * stride;
+    uint64_t* bits = touched_.data() + static_cast<size_t>(y) * wordsPerRow_;
+    auto mark = [bits](int xi) { bits[xi >> 6] |= uint64_t{1} << (xi & 63); };
     float dy = std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y);
     float xnext = Clamp(x + dxdy * dy, 0.0f, wmax);
     float d = dy * dir;
@@ -93,7 +105,8 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
       float xmf = 0.5f * (x + xnext) - xaFloor;
       row[xai] += d - d * xmf;
       row[xai + 1] += d * xmf;
-      xbi = xai + 1;
+      mark(xai);
+      mark(xai + 1);
     } else {
       float s = 1.0f / (xb - xa);
       float xaf = xa - xaFloor;
@@ -111,18 +124,19 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
         row[xbi - 1] += d * (1.0f - a2 - am);
       }
       row[xbi] += d * am;
+      for (int xi = xai; xi <= xbi; ++xi) mark(xi);
     }
-    rowMin_[y] = std::min(rowMin_[y], xai);
-    rowMax_[y] = std::max(rowMax_[y], xbi);
-    empty_ = false;
     x = xnext;
   }
+  yMin_ = std::min(yMin_, yStart);
+  yMax_ = std::max(yMax_, yEnd - 1);
 }
 
 namespace {
 
 inline uint32_t CoverageByte(float acc, float scale) {
   float c = std::fabs(acc);
+  if (!(c > 0.0f)) return 0;  // also NaN
   if (c > 1.0f) c = 1.0f;
   return static_cast<uint32_t>(c * scale + 0.5f);
 }
@@ -135,61 +149,101 @@ inline int TableIndex(float t) {
 
 }  // namespace
 
+namespace {
+
+// The first set bit at or after `from`, or `none`.
+inline int NextMarked(const uint64_t* bits, int words, int from, int none) {
+  int w = from >> 6;
+  if (w >= words) return none;
+  uint64_t m = bits[w] & (~uint64_t{0} << (from & 63));
+  while (m == 0) {
+    if (++w >= words) return none;
+    m = bits[w];
+  }
+  return w * 64 + std::countr_zero(m);
+}
+
+// Sweeps one row through its touched cells. The running sum of cells is the coverage; between
+// touched cells it is constant, so inside runs are filled as spans.
+template <class GetPixel>
+inline void SweepRow(float* row, const uint64_t* bits, int words, int last, float scale, bool opaque, uint32_t* out,
+                     GetPixel get) {
+  const int none = 1 << 30;
+  float acc = 0.0f;
+  int x = NextMarked(bits, words, 0, none);
+  while (x <= last) {
+    acc += row[x];
+    row[x] = 0.0f;
+    uint32_t cov = CoverageByte(acc, scale);
+    if (cov) {
+      uint32_t src = get(x);
+      out[x] = (cov == 255 && (src >> 24) == 255) ? src : BlendPixel(out[x], src, cov);
+    }
+    int next = NextMarked(bits, words, x + 1, none);
+    int spanEnd = std::min(next, last + 1);
+    if (cov && spanEnd > x + 1) {
+      if (cov == 255 && opaque) {
+        for (int i = x + 1; i < spanEnd; ++i) out[i] = get(i);
+      } else {
+        for (int i = x + 1; i < spanEnd; ++i) out[i] = BlendPixel(out[i], get(i), cov);
+      }
+    }
+    x = next;
+  }
+  // Cells past the box's right edge hold the pressed-flat parts of edges: just clear them.
+  for (; x < none; x = NextMarked(bits, words, x + 1, none)) row[x] = 0.0f;
+}
+
+}  // namespace
+
 void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opacity) {
-  if (empty_) return;
+  if (yMax_ < yMin_) return;
   const int stride = w_ + 2;
   const float scale = Clamp01(opacity) * 255.0f;
-  const bool opaqueSolid = source.kind == PixelSource::Kind::Solid && (source.solid >> 24) == 255;
-  for (int y = 0; y < h_; ++y) {
-    int lo = rowMin_[y], hi = rowMax_[y];
-    if (hi < lo) continue;
+  const int last = w_ - 1;
+  const int words = wordsPerRow_;
+  for (int y = yMin_; y <= yMax_; ++y) {
+    uint64_t* bits = touched_.data() + static_cast<size_t>(y) * words;
     float* row = cells_.data() + static_cast<size_t>(y) * stride;
-    int last = std::min(hi, w_ - 1);
     int py = y + y0_;
     uint32_t* out = target.pixels.data() + static_cast<size_t>(py) * target.width + x0_;
     float fy = static_cast<float>(py) + 0.5f;
-    float acc = 0.0f;
+    float fx0 = static_cast<float>(x0_) + 0.5f;  // pixel centre of box column 0
     switch (source.kind) {
       case PixelSource::Kind::Solid: {
-        const uint32_t src = source.solid;
-        for (int x = lo; x <= last; ++x) {
-          acc += row[x];
-          uint32_t cov = CoverageByte(acc, scale);
-          if (cov == 0) continue;
-          if (cov == 255 && opaqueSolid)
-            out[x] = src;
-          else
-            out[x] = BlendPixel(out[x], src, cov);
-        }
+        uint32_t src = source.solid;
+        SweepRow(row, bits, words, last, scale, (src >> 24) == 255, out, [src](int) { return src; });
         break;
       }
       case PixelSource::Kind::Linear: {
-        float fx = static_cast<float>(lo + x0_) + 0.5f;
-        float u = source.ux * fx + source.uy * fy + source.u0;
-        for (int x = lo; x <= last; ++x, u += source.ux) {
-          acc += row[x];
-          uint32_t cov = CoverageByte(acc, scale);
-          if (cov == 0) continue;
-          out[x] = BlendPixel(out[x], source.table[TableIndex(u)], cov);
+        float u0 = source.ux * fx0 + source.uy * fy + source.u0;
+        float ux = source.ux;
+        const uint32_t* table = source.table;
+        if (std::fabs(ux) * static_cast<float>(w_) < 0.5f / 255.0f) {
+          uint32_t src = table[TableIndex(u0)];  // the gradient is constant along the row
+          SweepRow(row, bits, words, last, scale, (src >> 24) == 255, out, [src](int) { return src; });
+        } else {
+          SweepRow(row, bits, words, last, scale, false, out,
+                   [=](int x) { return table[TableIndex(u0 + ux * static_cast<float>(x))]; });
         }
         break;
       }
       case PixelSource::Kind::Radial: {
-        float fx = static_cast<float>(lo + x0_) + 0.5f;
-        float u = source.ux * fx + source.uy * fy + source.u0;
-        float v = source.vx * fx + source.vy * fy + source.v0;
-        for (int x = lo; x <= last; ++x, u += source.ux, v += source.vx) {
-          acc += row[x];
-          uint32_t cov = CoverageByte(acc, scale);
-          if (cov == 0) continue;
-          out[x] = BlendPixel(out[x], source.table[TableIndex(std::sqrt(u * u + v * v))], cov);
-        }
+        float u0 = source.ux * fx0 + source.uy * fy + source.u0;
+        float v0 = source.vx * fx0 + source.vy * fy + source.v0;
+        float ux = source.ux, vx = source.vx;
+        const uint32_t* table = source.table;
+        SweepRow(row, bits, words, last, scale, false, out, [=](int x) {
+          float u = u0 + ux * static_cast<float>(x), v = v0 + vx * static_cast<float>(x);
+          return table[TableIndex(std::sqrt(u * u + v * v))];
+        });
         break;
       }
     }
-    std::fill(row + lo, row + hi + 1, 0.0f);
+    std::fill(bits, bits + words, uint64_t{0});
   }
-  empty_ = true;
+  yMin_ = h_;
+  yMax_ = -1;
 }
 
 }  // namespace engine

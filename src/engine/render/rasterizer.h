@@ -1,8 +1,9 @@
 #pragma once
 // Coverage rasterizer behind the Painter: contours in pixel space are accumulated as signed
-// area per cell (each edge adds its exact area contribution to the cells it crosses), then each
-// row is swept once, turning the running sum into coverage and blending the paint through it.
-// Work is proportional to the shape's bounding box, with no per-edge sorting.
+// area per cell (each edge adds its exact area contribution to the cells it crosses), and the
+// cells an edge touched are listed. Each row is then swept through its touched cells only: the
+// running sum is the coverage, constant between touched cells, so the inside of a shape is
+// filled as spans. Work grows with the outline's length plus the pixels painted.
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -40,9 +41,10 @@ class Rasterizer {
   void AddClippedEdge(Vec2 a, Vec2 b);
 
   int x0_ = 0, y0_ = 0, w_ = 0, h_ = 0;
-  std::vector<float> cells_;  // (w_ + 2) * h_
-  std::vector<int> rowMin_, rowMax_;
-  bool empty_ = true;
+  std::vector<float> cells_;       // (w_ + 2) * h_
+  std::vector<uint64_t> touched_;  // one bit per cell an edge wrote to, wordsPerRow_ per row
+  int wordsPerRow_ = 0;
+  int yMin_ = 0, yMax_ = -1;  // rows touched
 };
 
 // Each 8-bit channel of a packed pixel times a / 255, rounded (a: 0..255).
