@@ -55,10 +55,39 @@ TEST_F(PhysicsTest, CollisionExitWhenBodiesPart) {
   auto* rec = ball->gameObject()->AddComponent<Recorder>();
   Seconds(0.5);
   ASSERT_EQ(rec->Count("enter"), 1);
+  auto* groundShape = GameObject::Find("Ground")->GetComponent<Collider2D>();
+  EXPECT_TRUE(ball->IsTouching(groundShape));
+  EXPECT_TRUE(groundShape->IsTouching(ball->gameObject()->GetComponent<Collider2D>()));
   ball->SetVelocity({0, 10});
   Seconds(0.3);
   EXPECT_EQ(rec->Count("exit"), 1);
   EXPECT_EQ(rec->Count("enter"), 1);
+  EXPECT_FALSE(ball->IsTouching(groundShape));
+}
+
+TEST_F(PhysicsTest, EdgeChainsStopBodiesWhicheverWayTheyAreDrawn) {
+  struct Case {
+    const char* name;
+    std::vector<Vec2> points;
+    bool closed;
+  };
+  const Case cases[] = {
+      {"left to right", {{-5, 0}, {0, -0.5f}, {5, 0}}, false},
+      {"right to left", {{5, 0}, {0, -0.5f}, {-5, 0}}, false},
+      {"closed loop", {{-5, 0}, {5, 0}, {5, -2}, {-5, -2}}, true},
+  };
+  for (const Case& c : cases) {
+    GameObject* terrain = Create("Terrain");
+    auto* edge = terrain->AddComponent<EdgeCollider2D>();
+    edge->SetPoints(c.points);
+    edge->SetClosed(c.closed);
+    Rigidbody2D* ball = Ball({1, 3}, 0.25f);
+    Seconds(2.0);
+    EXPECT_GT(ball->position().y, -0.6f) << c.name;
+    EXPECT_LT(ball->position().y, 0.5f) << c.name;
+    engine_.DestroyImmediate(terrain);
+    engine_.DestroyImmediate(ball->gameObject());
+  }
 }
 
 TEST_F(PhysicsTest, TriggerEnterStayExit) {
