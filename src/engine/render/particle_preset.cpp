@@ -263,6 +263,33 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
   return true;
 }
 
+void ParticleSystem::SetPreset(const std::string& presetName) {
+  preset = presetName;
+  if (presetName.empty() || !LoadPreset(presetName)) return;
+  if (authoredLooping_) looping = *authoredLooping_;
+  if (authoredDuration_) duration = *authoredDuration_;
+  if (authoredStopAction_) stopAction = *authoredStopAction_;
+}
+
+void ParticleSystem::SetLooping(bool value) {
+  authoredLooping_ = value;
+  looping = value;
+}
+
+void ParticleSystem::SetDuration(float seconds) {
+  if (!(seconds > 0.0f)) {
+    Log::Warning("ParticleSystem on '{}': duration must be above zero", gameObject() ? gameObject()->name() : "");
+    return;
+  }
+  authoredDuration_ = seconds;
+  duration = seconds;
+}
+
+void ParticleSystem::SetStopAction(ParticleStopAction action) {
+  authoredStopAction_ = action;
+  stopAction = action;
+}
+
 bool ParticleSystem::LoadPreset(const std::string& name) {
   auto j = Resources::LoadJson("Particles/" + name);
   if (!j) return false;  // the loader has said why
@@ -271,6 +298,7 @@ bool ParticleSystem::LoadPreset(const std::string& name) {
     Log::Error("Particle preset '{}': {}", name, error);
     return false;
   }
+  presetApplied_ = true;
   return true;
 }
 

@@ -48,9 +48,10 @@ Color ParticleGradient::Evaluate(float t) const {
 // ---- lifecycle ----
 
 void ParticleSystem::Awake() {
-  if (!preset.empty()) {
+  // A preset named from code before the object woke up (templates load theirs as they read it).
+  if (!preset.empty() && !presetApplied_) {
     std::string name = preset;
-    LoadPreset(name);
+    SetPreset(name);
   }
   EnsureStorage();
   if (playOnAwake) Play(true);

@@ -10,6 +10,7 @@
 // "children": more emitters built as child objects, which Play/Stop/Clear/Pause drive too.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +117,13 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   static ParticleSystem* Spawn(const std::string& presetName, Vec2 position, float rotation = 0.0f,
                                Transform* parent = nullptr);
 
+  // Authored through templates: loads a preset now, then re-applies the looping, duration and
+  // stop action the template set, whichever order the fields came in.
+  void SetPreset(const std::string& presetName);
+  void SetLooping(bool value);
+  void SetDuration(float seconds);
+  void SetStopAction(ParticleStopAction action);
+
   // ---- control ----
   void Play(bool withChildren = true);
   void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
@@ -169,6 +177,10 @@ class ParticleSystem : public Renderer, public ParticleSettings {
   Vec2 lastEmitterPosition_{};
   bool hasLastPosition_ = false;
   Paint scratchPaint_;  // reused by gradients while drawing
+  bool presetApplied_ = false;
+  std::optional<bool> authoredLooping_;
+  std::optional<float> authoredDuration_;
+  std::optional<ParticleStopAction> authoredStopAction_;
 };
 
 }  // namespace engine

@@ -156,6 +156,13 @@ void Rig::Dress(const std::shared_ptr<const RigAtlas>& dressAtlas) {
       if (auto* r = o->GetComponent<RigPieceRenderer>()) r->Dress(dressAtlas);
 }
 
+bool Rig::DressWith(const std::string& atlasName) {
+  auto loaded = RigAtlas::Load(atlasName);
+  if (!loaded) return false;
+  Dress(loaded);
+  return true;
+}
+
 bool Rig::SetPiece(const std::string& boneName, const std::shared_ptr<const RigAtlas>& from, const std::string& piece) {
   RigPieceRenderer* r = PieceRenderer(boneName);
   if (!r || !from || !from->Find(piece)) return false;

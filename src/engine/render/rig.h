@@ -64,6 +64,8 @@ class Rig : public Component {
 
   // Dresses every bone from an atlas, piece by piece by name (missing pieces stay as they are).
   void Dress(const std::shared_ptr<const RigAtlas>& dressAtlas);
+  // Dresses from an atlas loaded by name (templates, the console). False when it cannot load.
+  bool DressWith(const std::string& atlasName);
   // Swaps one bone's piece for a named piece of an atlas (a single-piece skin change).
   bool SetPiece(const std::string& boneName, const std::shared_ptr<const RigAtlas>& from, const std::string& piece);
   // Tints every piece (hit flashes, burned looks).
