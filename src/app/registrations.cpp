@@ -1,6 +1,7 @@
 #include "app/registrations.h"
 
 #include "engine/assets/engine_registrations.h"
+#include "engine/render/animation_registry.h"
 
 namespace app {
 
@@ -9,6 +10,7 @@ void RegisterAllComponents() {
   if (done) return;
   done = true;
   engine::RegisterPhysicsComponents();
+  engine::RegisterAnimationComponents();
 }
 
 }  // namespace app
