@@ -284,9 +284,17 @@ ParamInfo MakeParam(const std::string& operation, size_t index, const std::vecto
   info.typeName = KindName<D>();
   info.type = typeid(D);
   if (index < specs.size() && specs[index].hasDefault) {
-    if (specs[index].defaultValue.type() == typeid(D)) {
+    const std::any& given = specs[index].defaultValue;
+    if (given.type() == typeid(D)) {
       info.hasDefault = true;
-      info.defaultValue = specs[index].defaultValue;
+      info.defaultValue = given;
+    } else if constexpr (std::is_arithmetic_v<D> && !std::is_same_v<D, bool>) {
+      // Param("interval", 0.5) for a float parameter: numbers convert.
+      if (given.type() == typeid(int)) info.defaultValue = static_cast<D>(std::any_cast<int>(given));
+      if (given.type() == typeid(double)) info.defaultValue = static_cast<D>(std::any_cast<double>(given));
+      if (given.type() == typeid(float)) info.defaultValue = static_cast<D>(std::any_cast<float>(given));
+      info.hasDefault = info.defaultValue.has_value();
+      if (!info.hasDefault) ReportBadDefault(operation, info.name);
     } else {
       ReportBadDefault(operation, info.name);
     }

@@ -35,7 +35,7 @@ void RegisterTestComponents() {
       .Operation("Disable", &Lamp::Disable)
       .Operation("Set", &Lamp::Set, {Param("value"), Param("text", "none")})
       .Operation("Toggle", &Lamp::Toggle, {Param("value")})
-      .Operation("Blink", &Lamp::Blink, {Param("times"), Param("interval", 0.5f)});
+      .Operation("Blink", &Lamp::Blink, {Param("times"), Param("interval", 0.5)});
   RegisterComponent<FancyLamp>("FancyLamp").Base<Lamp>().Field("channels", &FancyLamp::channels);
   RegisterComponent<Spinner>("Spinner")
       .Field("rotationSpeed", &Spinner::rotationSpeed)
