@@ -315,11 +315,12 @@ void PhysicsWorld::WriteBackTransforms() {
 void PhysicsWorld::FixedStep(float dt) {
   if (dt <= 0.0f) return;
   lastDt_ = dt;
-  // Joints built from the fields as they are now (templates set them after AddComponent).
+  SyncFromTransforms();
+  // Joints are built from their fields as they are now (templates set them after AddComponent)
+  // and from the bodies' poses after game code placed them.
   std::vector<Joint2D*> dirty;
   dirty.swap(dirtyJoints_);
   for (Joint2D* j : dirty) j->Apply();
-  SyncFromTransforms();
   for (size_t i = 0; i < effectors_.size(); ++i) effectors_[i]->Apply(dt);
   for (Rigidbody2D* b : bodies_) {
     if (!b->body_ || (!b->movePosition_ && !b->moveRotation_)) continue;

@@ -25,6 +25,19 @@ TEST_F(PhysicsTest, PendulumOnAHingeKeepsItsLength) {
   EXPECT_GT(hinge->reactionForce().Length(), 0.0f);
 }
 
+TEST_F(PhysicsTest, JointAnchorsUseWhereTheObjectWasPlacedAfterAddingIt) {
+  // As a template does: components first, then the object's position.
+  GameObject* o = Create("Placed");
+  auto* rb = o->AddComponent<Rigidbody2D>();
+  o->AddComponent<CircleCollider2D>();
+  auto* hinge = o->AddComponent<HingeJoint2D>();
+  o->transform()->SetPosition({4, 7});
+  Frames(20);
+  EXPECT_NEAR(hinge->connectedAnchor().x, 4.0f, 1e-4f);
+  EXPECT_NEAR(hinge->connectedAnchor().y, 7.0f, 1e-4f);
+  EXPECT_NEAR(rb->position().y, 7.0f, 1e-3f);  // pinned where it was put
+}
+
 TEST_F(PhysicsTest, HingeLimitHolds) {
   Rigidbody2D* arm = Box({1, 0}, {2, 0.2f}, "Arm");
   auto* hinge = arm->gameObject()->AddComponent<HingeJoint2D>();
