@@ -22,10 +22,12 @@ UiSystem::UiSystem() {
 }
 
 UiSystem::~UiSystem() {
+  // Systems go when the engine does, newest first: the input system, made before this one, is
+  // still there; a render system made later is already gone and draws no more, so its overlay
+  // pass is left alone.
   Engine* e = Engine::CurrentOrNull();
   if (!e) return;
   if (InputSystem* input = e->FindSystem<InputSystem>()) input->SetPointerOverUiQuery(nullptr);
-  if (RenderSystem* render = e->FindSystem<RenderSystem>(); render && overlayId_) render->RemoveOverlayPass(overlayId_);
 }
 
 void UiSystem::EnsureOverlay() {
