@@ -140,12 +140,21 @@ bool ReadList(const nlohmann::json& v, List& out, FieldReader& r) {
   // Sized once and never moved afterwards: deferred references point into the elements.
   out.clear();
   out.resize(v.size());
-  size_t i = 0;
-  for (auto& element : out) {
-    r.Push(fmt::format("[{}]", i));
-    FieldCodec<typename List::value_type>::Read(v[i], element, r);
-    r.Pop();
-    ++i;
+  if constexpr (std::is_same_v<List, std::vector<bool>>) {
+    for (size_t i = 0; i < v.size(); ++i) {  // bits, not addressable elements
+      bool element = false;
+      r.Push(fmt::format("[{}]", i));
+      if (FieldCodec<bool>::Read(v[i], element, r)) out[i] = element;
+      r.Pop();
+    }
+  } else {
+    size_t i = 0;
+    for (auto& element : out) {
+      r.Push(fmt::format("[{}]", i));
+      FieldCodec<typename List::value_type>::Read(v[i], element, r);
+      r.Pop();
+      ++i;
+    }
   }
   return true;
 }

@@ -53,6 +53,7 @@ TEST_F(AssetsTest, GoodTemplateBuildsTheTreeWithFieldsSetBeforeAwake) {
   EXPECT_EQ(s->cause, Cause::LASER);
   EXPECT_EQ(s->fallbackCause, Cause::SAW);
   EXPECT_EQ(s->speeds, (std::vector<float>{1.0f, 2.5f, 3.0f}));
+  EXPECT_EQ(s->flags, (std::vector<bool>{true, false, true}));
   EXPECT_EQ(s->blade.get(), blade->transform());
   EXPECT_EQ(s->self.get(), spinnerObj);
   EXPECT_EQ(s->lamp.get(), Child(root, "Lamp1")->GetComponent<Lamp>());
@@ -70,13 +71,21 @@ TEST_F(AssetsTest, BadPartsLogOneErrorEachAndTheRestLoads) {
       log_.Contains(LogLevel::Error, "Template 'Bad': object 'Bad/Child': unknown component type 'NoSuchComponent'"));
   EXPECT_TRUE(log_.Contains(
       LogLevel::Error, "Template 'Bad': object 'Bad/Dangling', field 'Spinner.lamp': no object at path '../Nobody'"));
-  EXPECT_EQ(log_.lines().size(), 5u);
+  // Inside lists and records the message points at the element.
+  EXPECT_TRUE(log_.Contains("object 'Bad/Child', field 'Spinner.speeds[1]': expected a number"));
+  EXPECT_TRUE(log_.Contains("object 'Bad/Button', field 'Switch.causes[1].cause': unknown Cause value 'NOPE'"));
+  EXPECT_TRUE(log_.Contains("object 'Bad/Button', field 'Switch.causes[1].extra': unknown field of CauseEvent"));
+  EXPECT_EQ(log_.lines().size(), 8u);
 
   GameObject* child = Child(root, "Child");
   auto* s = child->GetComponent<Spinner>();
   ASSERT_NE(s, nullptr);
   EXPECT_FLOAT_EQ(s->rotationSpeed, 90.0f);  // the bad value left the default
   EXPECT_EQ(s->teeth, 7);                    // the good one next to it was set
+  EXPECT_EQ(s->speeds, (std::vector<float>{1.0f, 0.0f, 3.0f}));
+  auto* button = Child(root, "Button")->GetComponent<Switch>();
+  ASSERT_EQ(button->causes.size(), 2u);
+  EXPECT_EQ(button->causes.front().cause, Cause::SAW);
   EXPECT_NE(child->GetComponent<Lamp>(), nullptr);
   EXPECT_NE(Child(root, "Sibling")->GetComponent<Lamp>(), nullptr);
   EXPECT_FALSE(Child(root, "Dangling")->GetComponent<Spinner>()->lamp);

@@ -48,6 +48,7 @@ void RegisterTestComponents() {
       .Field("cause", &Spinner::cause)
       .Field("fallbackCause", &Spinner::fallbackCause)
       .Field("speeds", &Spinner::speeds)
+      .Field("flags", &Spinner::flags)
       .Field("blade", &Spinner::blade)
       .Field("self", &Spinner::self)
       .Field("lamp", &Spinner::lamp)

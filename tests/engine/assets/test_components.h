@@ -89,6 +89,7 @@ class Spinner : public engine::Component {
   Cause cause = Cause::DEFAULT;
   Cause fallbackCause = Cause::DEFAULT;
   std::vector<float> speeds;
+  std::vector<bool> flags;
   engine::Ref<engine::Transform> blade;
   engine::Ref<engine::GameObject> self;
   engine::Ref<Lamp> lamp;
