@@ -94,6 +94,12 @@ TEST_F(RunTest, HeadlessRunStopsAtTheGivenGameTime) {
   EXPECT_TRUE(fs::is_directory(dir_ / "data/deep"));
 }
 
+TEST_F(RunTest, UnwritableTraceFailsTheRun) {
+  Result r = Run({"--headless", "--seconds", "0.1", "--trace", "no/such/folder/t.jsonl"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Cannot write the trace file 'no/such/folder/t.jsonl'"), std::string::npos) << r.err;
+}
+
 TEST_F(RunTest, WindowRunWithoutADisplayFailsCleanly) {
   Result r = Run({"--seconds", "0.1"});
   EXPECT_EQ(r.exitCode, 1);
