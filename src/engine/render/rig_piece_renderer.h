@@ -18,8 +18,8 @@ class RigPieceRenderer : public Renderer {
 
   // Shows `pieceName` from `atlas`. A name the atlas lacks shows nothing (logged once).
   void SetPiece(std::shared_ptr<const RigAtlas> atlas, const std::string& pieceName);
-  // Dresses from another atlas: takes its piece of the same name; where it has none, the part
-  // keeps what it shows.
+  // Dresses from another atlas: takes its piece of the same name (or, while an animation shows
+  // a variant the atlas lacks, its base piece); where it has neither, the part keeps what it shows.
   bool Dress(const std::shared_ptr<const RigAtlas>& atlas);
   // Another piece of the current atlas (animation piece swaps). Unknown names keep the current one.
   bool SetPieceName(const std::string& pieceName);
@@ -29,6 +29,7 @@ class RigPieceRenderer : public Renderer {
  private:
   std::shared_ptr<const RigAtlas> atlas_;
   std::string pieceName_;
+  std::string basePieceName_;  // the piece the part was given; animation swaps are variants of it
   const RigPiece* piece_ = nullptr;
 };
 

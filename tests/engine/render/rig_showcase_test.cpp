@@ -82,7 +82,7 @@ TEST_F(RigShowcase, CharactersAndEffectsAreDrawn) {
   Vec2 ninjaTorso = ninja->transform()->Find("Hips/Torso")->TransformPoint({0.0f, 0.3f});
   EXPECT_TRUE(drawnAt(ninjaHead));
   EXPECT_TRUE(drawnAt(ninjaTorso));
-  EXPECT_FALSE(drawnAt({-0.9f, 0.2f + 2.5f * 0.0f + 1.5f}));  // the gap between the two rows
+  EXPECT_FALSE(drawnAt({-1.75f, -2.75f}));  // an empty corner keeps the background
 }
 
 }  // namespace

@@ -79,6 +79,18 @@ TEST_F(RigTest, DressingSwapsPiecesByNameAndKeepsMissingOnes) {
   EXPECT_EQ(rig->PieceRenderer("Torso")->piece(), ninjaTorso);
 }
 
+TEST_F(RigTest, DressingDuringAVariantKeepsTheNewSkin) {
+  Rig* rig = BuildHumanoid();
+  RigPieceRenderer* head = rig->PieceRenderer("Head");
+  ASSERT_TRUE(head->SetPieceName("HeadBlink"));  // an animation blinks
+  auto plain = InlineAtlas(R"({"pieces": {"Head": {"shapes": [{"type": "circle", "radius": 0.4}]}}})");
+  rig->Dress(plain);  // a skin that draws no blink
+  EXPECT_EQ(head->piece(), plain->Find("Head"));
+  EXPECT_FALSE(head->SetPieceName("HeadBlink"));  // the blink is skipped, the skin stays
+  EXPECT_TRUE(head->SetPieceName("Head"));
+  EXPECT_EQ(head->piece(), plain->Find("Head"));
+}
+
 TEST_F(RigTest, SinglePieceSwapAndAtlasLookup) {
   Rig* rig = BuildHumanoid();
   auto enemy = RigAtlas::Load("EnemyAtlas");
