@@ -1,7 +1,13 @@
 #include "app/registrations.h"
 
+#include "audio/audio_registry.h"
+#include "core/core_registry.h"
 #include "engine/assets/engine_registrations.h"
+#include "engine/audio/audio_registry.h"
 #include "engine/render/animation_registry.h"
+#include "engine/render/render_registry.h"
+#include "engine/ui/ui_registry.h"
+#include "skins/skins_registry.h"
 
 namespace app {
 
@@ -9,8 +15,15 @@ void RegisterAllComponents() {
   static bool done = false;
   if (done) return;
   done = true;
+  // Engine modules first: game types build on their values (clips, layers, curves).
   engine::RegisterPhysicsComponents();
+  engine::RegisterRenderComponents();
   engine::RegisterAnimationComponents();
+  engine::RegisterUiComponents();
+  engine::RegisterAudioComponents();
+  RegisterCoreComponents();
+  RegisterSkinComponents();
+  RegisterGameAudioComponents();  // after the engine's audio, whose "AudioClip" value it uses
 }
 
 }  // namespace app
