@@ -1,0 +1,3 @@
+#pragma once
+// Template registrations of the text components.
+void RegisterLocalisationComponents();

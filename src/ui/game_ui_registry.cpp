@@ -1,0 +1,15 @@
+#include "ui/game_ui_registry.h"
+
+#include "engine/assets/component_registration.h"
+#include "ui/character_preview_image.h"
+#include "ui/menu_buttons.h"
+
+void RegisterGameUiComponents() {
+  using namespace engine;
+  RegisterComponent<CharacterPreviewImage>("CharacterPreviewImage")
+      .Base<Graphic>()
+      .Field("character", &CharacterPreviewImage::character)
+      .Field("unitsPerHeight", &CharacterPreviewImage::unitsPerHeight);
+  RegisterComponent<MainMenuPlayButton>("MainMenuPlayButton").Operation("Play", &MainMenuPlayButton::Play);
+  RegisterComponent<BackToMenuButton>("BackToMenuButton").Operation("BackToMenu", &BackToMenuButton::BackToMenu);
+}

@@ -1,0 +1,3 @@
+#pragma once
+// Template registrations of the game's interface components.
+void RegisterGameUiComponents();
