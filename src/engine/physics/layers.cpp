@@ -33,7 +33,13 @@ void PhysicsLayers::ResetToDefaults() {
   matrix_.fill(0xffffffffu);
 }
 
+void PhysicsLayers::LoadForCurrentEngine() {
+  std::string path = DefaultFilePath();
+  if (path != loadedPath_) LoadFile(path);
+}
+
 bool PhysicsLayers::LoadFile(const std::string& path) {
+  loadedPath_ = path;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
     ResetToDefaults();

@@ -25,6 +25,9 @@ class PhysicsLayers {
   // Same from JSON text; `source` names it in error messages.
   bool LoadText(std::string_view json, const std::string& source);
   void ResetToDefaults();
+  // Reads the running engine's resources folder's "physics.json" unless that file is the one
+  // already read (a physics world does this as it starts).
+  void LoadForCurrentEngine();
 
   // -1 when no layer has that name.
   int NameToLayer(std::string_view name) const;
@@ -39,6 +42,7 @@ class PhysicsLayers {
   PhysicsLayers() { ResetToDefaults(); }
   std::array<std::string, kLayerCount> names_;
   std::array<uint32_t, kLayerCount> matrix_{};
+  std::string loadedPath_;
 };
 
 // A set of layers as bits. Converts to and from int, the way masks are stored in templates.

@@ -181,7 +181,8 @@ PhysicsWorld::PhysicsWorld()
   world_->SetDestructionListener(contacts_.get());
   b2BodyDef def;
   ground_ = world_->CreateBody(&def);
-  PhysicsLayers::Get();  // reads the layer table now rather than in the middle of play
+  // The layer table of this engine's resources, read now rather than in the middle of play.
+  PhysicsLayers::Get().LoadForCurrentEngine();
 }
 
 PhysicsWorld::~PhysicsWorld() {

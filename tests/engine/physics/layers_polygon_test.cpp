@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/object/engine.h"
 #include "engine/physics/layers.h"
+#include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_split.h"
 
 namespace {
@@ -58,6 +61,26 @@ TEST_F(LayersTest, MissingOrBadFileFallsBackToEverythingCollides) {
     EXPECT_TRUE(logs.Contains(LogLevel::Error, c.message)) << c.message;
     EXPECT_TRUE(PhysicsLayers::Get().Collides(13, 9));
     EXPECT_EQ(PhysicsLayers::Get().NameToLayer("Default"), 0);
+  }
+}
+
+TEST_F(LayersTest, AWorldReadsItsOwnEnginesResources) {
+  std::string dir = ::testing::TempDir() + "tarvek_physics_resources";
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir + "/physics.json") << R"({"layers": ["Default", "", "", "Custom"]})";
+  EngineConfig config;
+  config.resourcesDir = dir;
+  {
+    Engine e(config);
+    e.GetSystem<PhysicsWorld>();
+    EXPECT_EQ(LayerMask::NameToLayer("Custom"), 3);
+    EXPECT_EQ(LayerMask::NameToLayer("Bullet"), -1);
+  }
+  {
+    Engine e;  // the built-in resources again
+    e.GetSystem<PhysicsWorld>();
+    EXPECT_EQ(LayerMask::NameToLayer("Custom"), -1);
+    EXPECT_GE(LayerMask::NameToLayer("Bullet"), 0);
   }
 }
 
