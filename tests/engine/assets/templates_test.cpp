@@ -57,6 +57,11 @@ TEST_F(AssetsTest, GoodTemplateBuildsTheTreeWithFieldsSetBeforeAwake) {
   EXPECT_EQ(s->blade.get(), blade->transform());
   EXPECT_EQ(s->self.get(), spinnerObj);
   EXPECT_EQ(s->lamp.get(), Child(root, "Lamp1")->GetComponent<Lamp>());
+  ASSERT_EQ(s->targets.size(), 4u);
+  EXPECT_EQ(s->targets[0].get(), blade);
+  EXPECT_EQ(s->targets[1].get(), Child(root, "Lamp1"));
+  EXPECT_EQ(s->targets[2].get(), nullptr);
+  EXPECT_EQ(s->targets[3].get(), root);
 }
 
 TEST_F(AssetsTest, BadPartsLogOneErrorEachAndTheRestLoads) {

@@ -52,6 +52,7 @@ void RegisterTestComponents() {
       .Field("blade", &Spinner::blade)
       .Field("self", &Spinner::self)
       .Field("lamp", &Spinner::lamp)
+      .Field("targets", &Spinner::targets)
       .Field("spawn", &Spinner::spawn)
       .Operation("Stop", &Spinner::Stop);
   RegisterComponent<Switch>("Switch")

@@ -93,6 +93,7 @@ class Spinner : public engine::Component {
   engine::Ref<engine::Transform> blade;
   engine::Ref<engine::GameObject> self;
   engine::Ref<Lamp> lamp;
+  std::vector<engine::Ref<engine::GameObject>> targets;
   engine::TemplateRef spawn;
 
   float speedAtAwake = -1.0f;
