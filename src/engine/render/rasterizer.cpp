@@ -90,6 +90,24 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
   int yEnd = std::min(h_, static_cast<int>(std::ceil(p1.y)));
   const int stride = w_ + 2;
   const float wmax = static_cast<float>(w_);
+  if (dxdy == 0.0f) {
+    // Vertical edges (rectangles, backdrops, walls) split between the same two cells each row.
+    float xf = std::floor(x);
+    int xi = static_cast<int>(xf);
+    float frac = x - xf;
+    for (int y = yStart; y < yEnd; ++y) {
+      float d = (std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y)) * dir;
+      float* row = cells_.data() + static_cast<size_t>(y) * stride;
+      row[xi] += d - d * frac;
+      row[xi + 1] += d * frac;
+      uint64_t* bits = touched_.data() + static_cast<size_t>(y) * wordsPerRow_;
+      bits[xi >> 6] |= uint64_t{1} << (xi & 63);
+      bits[(xi + 1) >> 6] |= uint64_t{1} << ((xi + 1) & 63);
+    }
+    yMin_ = std::min(yMin_, yStart);
+    yMax_ = std::max(yMax_, yEnd - 1);
+    return;
+  }
   for (int y = yStart; y < yEnd; ++y) {
     float* row = cells_.data() + static_cast<size_t>(y) * stride;
     uint64_t* bits = touched_.data() + static_cast<size_t>(y) * wordsPerRow_;
