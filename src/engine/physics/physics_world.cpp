@@ -265,6 +265,7 @@ void PhysicsWorld::SyncFromTransforms() {
         continue;
       }
       body->SetTransform(ToB2(p), angle * kDeg2Rad);
+      body->SetAwake(true);  // a sleeping body put in mid-air must fall
       b->poseStamp_ = stamp;
       int depth = HierarchyDepth(t);
       if (depth != b->depth_) depthOrderStale_ = true;

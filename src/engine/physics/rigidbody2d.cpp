@@ -136,8 +136,9 @@ void Rigidbody2D::ApplyMass() {
 void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
   bodyType_ = type;
   if (!body_ || Locked(body_)) return;
-  body_->SetType(BodyTypeToB2(type));
+  body_->SetType(BodyTypeToB2(type));  // drops the body's contacts; new ones form next step
   ApplyMass();
+  world_->FlushRemovalEvents();
 }
 
 void Rigidbody2D::SetMass(float mass) {
@@ -205,7 +206,10 @@ Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition())
 
 void Rigidbody2D::SetPosition(Vec2 p) {
   if (Reject(*this, "position", Finite(p))) return;
-  if (body_ && !Locked(body_)) body_->SetTransform(engine::ToB2(p), body_->GetAngle());
+  if (body_ && !Locked(body_)) {
+    body_->SetTransform(engine::ToB2(p), body_->GetAngle());
+    body_->SetAwake(true);
+  }
   transform()->SetPosition(p);
   poseStamp_ = HierarchyStamp(transform());
 }
@@ -214,7 +218,10 @@ float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2De
 
 void Rigidbody2D::SetRotation(float degrees) {
   if (Reject(*this, "rotation", std::isfinite(degrees))) return;
-  if (body_ && !Locked(body_)) body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+  if (body_ && !Locked(body_)) {
+    body_->SetTransform(body_->GetPosition(), degrees * kDeg2Rad);
+    body_->SetAwake(true);
+  }
   transform()->SetRotation(degrees);
   poseStamp_ = HierarchyStamp(transform());
 }

@@ -19,6 +19,21 @@ TEST_F(PhysicsTest, BodyFallsUnderGravity) {
   EXPECT_FLOAT_EQ(ball->transform()->position().y, ball->position().y);
 }
 
+TEST_F(PhysicsTest, ASleepingBodyMovedIntoTheAirFalls) {
+  Ground({0, 0}, {20, 1});
+  Rigidbody2D* ball = Ball({0, 1.0f});
+  Seconds(2.0);
+  ASSERT_TRUE(ball->IsSleeping());
+  ball->transform()->SetPosition({0, 5});
+  Frames(10);
+  EXPECT_LT(ball->position().y, 4.9f);
+  Seconds(2.0);
+  ASSERT_TRUE(ball->IsSleeping());
+  ball->SetPosition({2, 5});
+  Frames(10);
+  EXPECT_LT(ball->position().y, 4.9f);
+}
+
 TEST_F(PhysicsTest, GravityScaleAndKinematicBodies) {
   Rigidbody2D* floating = Ball({0, 10}, 0.5f, "Floating");
   floating->SetGravityScale(0.0f);
