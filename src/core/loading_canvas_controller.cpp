@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "skins/character_skin.h"
+#include "ui/character_preview_image.h"
 
 engine::Event<const std::string&> LoadingCanvasController::OnSceneChange{"OnSceneChange"};
 
@@ -44,6 +45,8 @@ void LoadingCanvasController::Awake() {
     if (engine::GameObject* rig = characterRenderTexturePrefab.Instantiate(nullptr, kPreviewParking)) {
       characterRenderTexture_ = rig;
       characterSkin_ = rig->GetComponentInChildren<CharacterSkin>(true);
+      if (characterRenderer)
+        if (auto* preview = characterRenderer->GetComponent<CharacterPreviewImage>()) preview->character = rig;
       engine::Engine::Current().DontDestroyOnLoad(rig);
       rig->SetActive(false);
     }

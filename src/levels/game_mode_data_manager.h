@@ -19,6 +19,8 @@ class GameModeDataManager : public Singleton<GameModeDataManager> {
 
   // Loads the assets under GameModes/<ModeName> for every mode value, in numeric order.
   void Load();
+  // Replaces what was loaded (tools and tests build their own mode lists).
+  void Set(std::vector<std::unique_ptr<BaseGameModeData>> data) { gameModesData_ = std::move(data); }
 
  private:
   std::vector<std::unique_ptr<BaseGameModeData>> gameModesData_;

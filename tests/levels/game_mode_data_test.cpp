@@ -75,3 +75,66 @@ TEST(WorldsVisualsTest, LooksRepeatForWorldsPastTheList) {
   EXPECT_EQ(WorldsVisuals().GetVisuals(1).WorldBackground, "");
 }
 }  // namespace
+
+#include "engine/assets/resources.h"
+#include "levels/game_mode_data_manager.h"
+#include "levels/game_progress.h"
+
+namespace {
+using ModeAssetsTest = testing_support::GameTest;
+
+// Every level a mode can send the player to must have its template.
+TEST_F(ModeAssetsTest, EveryAuthoredAndReplayedLevelHasItsTemplate) {
+  GameModeDataManager* manager = GameModeDataManager::instance();
+  ASSERT_EQ(manager->gameModesData().size(), 3u);
+  for (const auto& data : manager->gameModesData()) {
+    for (const auto& world : data->worldsData)
+      for (const auto& level : world.levels) {
+        std::string path = data->GetLevelPath(level);
+        EXPECT_TRUE(engine::Resources::Exists(path)) << path;
+      }
+    if (auto* infinite = dynamic_cast<InfinityGameModeData*>(data.get())) {
+      ASSERT_FALSE(infinite->repeatableLevels.empty()) << GameModeName(data->Mode());
+      for (const auto& name : infinite->repeatableLevels)
+        EXPECT_TRUE(engine::Resources::Exists(GameModeName(data->Mode()) + "/" + name)) << name;
+    }
+  }
+}
+
+TEST_F(ModeAssetsTest, EqualStarsKeepTheirLoadOrder) {
+  std::vector<std::unique_ptr<BaseGameModeData>> list;
+  for (auto [mode, stars] : {std::pair{"Kunais", 4}, {"Bombs", 2}, {"Standard", 4}}) {
+    nlohmann::json j{{"gameMode", mode}, {"unlockStars", stars}};
+    list.push_back(BaseGameModeData::FromJson(j, mode));
+  }
+  GameModeDataManager::instance()->Set(std::move(list));
+  auto ordered = GameModeDataManager::instance()->GetOrderedModesList();
+  EXPECT_EQ(ordered[0]->Mode(), GameMode::Bombs);
+  EXPECT_EQ(ordered[1]->Mode(), GameMode::Kunais);
+  EXPECT_EQ(ordered[2]->Mode(), GameMode::Standard);
+}
+
+TEST_F(ModeAssetsTest, StarsCountTheWorldsBeforeTheFurthestOpenLevel) {
+  std::vector<std::unique_ptr<BaseGameModeData>> list;
+  list.push_back(BaseGameModeData::FromJson(Mode("GameModeData", "Standard", 10), "finite"));
+  GameModeDataManager::instance()->Set(std::move(list));
+  GameModeProgress* p = GameProgress::instance()->GetProgress(GameMode::Standard);
+  EXPECT_EQ(p->GetStarsInMode(), 0);
+  p->CompleteLvl(2, 1);
+  EXPECT_EQ(p->GetStarsInMode(), 0);
+  p->CompleteLvl(6, 1);  // level 7 opens: world 3
+  EXPECT_EQ(p->GetStarsInMode(), 2);
+  p->CompleteLvl(30, 1);  // past the last authored level
+  EXPECT_FALSE(p->GetLevelStatus(31).isLocked);
+  EXPECT_EQ(GameModeDataManager::instance()->GetGameModeData(GameMode::Standard)->GetLevel(31), nullptr);
+  EXPECT_EQ(p->GetStarsInMode(), 10);
+  EXPECT_EQ(GameProgress::instance()->AcquiredStarsCount(), 10);
+}
+
+TEST_F(ModeAssetsTest, ModesAreOrderedByTheStarsThatOpenThem) {
+  auto ordered = GameModeDataManager::instance()->GetOrderedModesList();
+  ASSERT_EQ(ordered.size(), 3u);
+  EXPECT_EQ(ordered[0]->Mode(), GameMode::Standard);
+  for (size_t i = 1; i < ordered.size(); ++i) EXPECT_LE(ordered[i - 1]->UnlockStars(), ordered[i]->UnlockStars());
+}
+}  // namespace
