@@ -10,6 +10,8 @@
 #include "app/run_loop.h"
 #include "app/screen_mapping.h"
 #include "app/script_player.h"
+#include "core/game_scenes.h"
+#include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
@@ -57,17 +59,25 @@ void AddDefaultCamera() {
 bool BuildFirstScene(engine::Engine& engine, const CommandLine& o) {
   if (!o.templatePath.empty()) {
     const std::string path = o.templatePath;
-    bool built = false;
-    engine.RegisterScene(path, [path, &built](engine::Scene&) {
-      built = engine::Templates::Instantiate(path) != nullptr;
-      if (built) AddDefaultCamera();
+    // Shared with the builder, which runs again whenever the game reloads this scene.
+    auto built = std::make_shared<bool>(false);
+    engine.RegisterScene(path, [path, built](engine::Scene&) {
+      *built = engine::Templates::Instantiate(path) != nullptr;
+      if (*built) AddDefaultCamera();
     });
     engine.LoadSceneImmediate(path);
-    if (!built) engine::Log::Error("The template '{}' could not be loaded", path);
-    return built;
+    if (!*built) engine::Log::Error("The template '{}' could not be loaded", path);
+    return *built;
   }
   if (!o.mode.empty() || o.level)
-    engine::Log::Warning("No game scenes exist yet: --mode and --level have nothing to load; running an empty scene");
+    engine::Log::Warning("No game room exists yet: --mode and --level have nothing to load");
+  // The game starts in its start-up scene, which goes on to the main menu.
+  GameScenes::Register(engine);
+  if (engine::Resources::Exists(std::string("Scenes/") + GameScenes::STARTUP)) {
+    engine.LoadSceneImmediate(GameScenes::STARTUP);
+    return true;
+  }
+  engine::Log::Warning("No start-up scene in the resources; running an empty scene");
   engine.RegisterScene("Empty", [](engine::Scene&) { AddDefaultCamera(); });
   engine.LoadSceneImmediate("Empty");
   return true;

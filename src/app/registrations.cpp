@@ -2,6 +2,7 @@
 
 #include "audio/audio_registry.h"
 #include "core/core_registry.h"
+#include "core/flow_registry.h"
 #include "engine/assets/engine_registrations.h"
 #include "engine/audio/audio_registry.h"
 #include "engine/render/animation_registry.h"
@@ -22,6 +23,7 @@ void RegisterAllComponents() {
   engine::RegisterUiComponents();
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
+  RegisterFlowComponents();
   RegisterSkinComponents();
   RegisterGameAudioComponents();  // after the engine's audio, whose "AudioClip" value it uses
 }

@@ -86,12 +86,26 @@ TEST_F(RunTest, BadScriptStopsTheRunBeforeItStarts) {
 }
 
 TEST_F(RunTest, HeadlessRunStopsAtTheGivenGameTime) {
-  Result r = Run({"--headless", "--seconds", "0.5", "--trace", "t.jsonl", "--data-dir", "data/deep"});
+  // An empty resources folder: no start-up scene, so the run stands in an empty one.
+  fs::create_directories(dir_ / "no_resources");
+  Result r = Run({"--headless", "--seconds", "0.5", "--trace", "t.jsonl", "--data-dir", "data/deep", "--resources",
+                  (dir_ / "no_resources").string()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::string trace = Read("t.jsonl");
+  EXPECT_NE(trace.find("No start-up scene in the resources"), std::string::npos) << trace;
   EXPECT_NE(trace.find(R"("kind":"scene","name":"Empty")"), std::string::npos) << trace;
   EXPECT_NE(trace.find("tarvek run ended at frame 25, 0.50 s of game time"), std::string::npos) << trace;
   EXPECT_TRUE(fs::is_directory(dir_ / "data/deep"));
+}
+
+TEST_F(RunTest, GameStartsInTheStartUpScene) {
+  if (!fs::exists(fs::path(TARVEK_RESOURCES_DIR) / "Scenes/Startup.json")) GTEST_SKIP() << "no start-up scene yet";
+  Result r = Run({"--headless", "--seconds", "0.2", "--trace", "t.jsonl"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string trace = Read("t.jsonl");
+  size_t first = trace.find(R"("kind":"scene")");
+  ASSERT_NE(first, std::string::npos) << trace;
+  EXPECT_EQ(trace.find(R"("kind":"scene","name":"Startup")"), first) << trace;
 }
 
 TEST_F(RunTest, UnwritableTraceFailsTheRun) {
@@ -109,7 +123,7 @@ TEST_F(RunTest, WindowRunWithoutADisplayFailsCleanly) {
 TEST_F(RunTest, ModeWithoutGameScenesSaysSo) {
   Result r = Run({"--headless", "--mode", "Standard", "--level", "2", "--seconds", "0.1"});
   EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.err.find("No game scenes exist yet"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("No game room exists yet"), std::string::npos) << r.err;
 }
 
 TEST_F(RunTest, MissingTemplateFailsTheRun) {
