@@ -211,7 +211,7 @@ void ParticleSystem::Finish() {
 // ---- simulation ----
 
 void ParticleSystem::Simulate(float dt) {
-  if (!playing_ || paused_ || dt < 0.0f) return;
+  if (!playing_ || paused_ || !(dt >= 0.0f)) return;  // also refuses NaN
   EnsureStorage();
 
   // Existing particles first: age, move, and drop the expired (swap-remove keeps storage dense).
