@@ -8,7 +8,11 @@
 #include "engine/render/animation_registry.h"
 #include "engine/render/render_registry.h"
 #include "engine/ui/ui_registry.h"
+#include "localisation/localisation_registry.h"
+#include "localisation/localisation_registry.h"
 #include "skins/skins_registry.h"
+#include "ui/game_ui_registry.h"
+#include "ui/game_ui_registry.h"
 
 namespace app {
 
@@ -24,8 +28,12 @@ void RegisterAllComponents() {
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
   RegisterFlowComponents();
+  RegisterLocalisationComponents();
   RegisterSkinComponents();
+  RegisterLocalisationComponents();
+  RegisterGameUiComponents();
   RegisterGameAudioComponents();  // after the engine's audio, whose "AudioClip" value it uses
+  RegisterGameUiComponents();
 }
 
 }  // namespace app
