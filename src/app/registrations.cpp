@@ -9,9 +9,7 @@
 #include "engine/render/render_registry.h"
 #include "engine/ui/ui_registry.h"
 #include "localisation/localisation_registry.h"
-#include "localisation/localisation_registry.h"
 #include "skins/skins_registry.h"
-#include "ui/game_ui_registry.h"
 #include "ui/game_ui_registry.h"
 
 namespace app {
@@ -30,8 +28,6 @@ void RegisterAllComponents() {
   RegisterFlowComponents();
   RegisterLocalisationComponents();
   RegisterSkinComponents();
-  RegisterLocalisationComponents();
-  RegisterGameUiComponents();
   RegisterGameAudioComponents();  // after the engine's audio, whose "AudioClip" value it uses
   RegisterGameUiComponents();
 }
