@@ -98,14 +98,23 @@ TEST_F(RunTest, HeadlessRunStopsAtTheGivenGameTime) {
   EXPECT_TRUE(fs::is_directory(dir_ / "data/deep"));
 }
 
-TEST_F(RunTest, GameStartsInTheStartUpScene) {
+// The whole start-up, from a fresh data folder each time, repeats byte for byte too.
+TEST_F(RunTest, GameStartsInTheStartUpSceneTheSameWayEachTime) {
   if (!fs::exists(fs::path(TARVEK_RESOURCES_DIR) / "Scenes/Startup.json")) GTEST_SKIP() << "no start-up scene yet";
-  Result r = Run({"--headless", "--seconds", "0.2", "--trace", "t.jsonl"});
-  ASSERT_EQ(r.exitCode, 0) << r.err;
-  std::string trace = Read("t.jsonl");
-  size_t first = trace.find(R"("kind":"scene")");
-  ASSERT_NE(first, std::string::npos) << trace;
-  EXPECT_EQ(trace.find(R"("kind":"scene","name":"Startup")"), first) << trace;
+  Write("back.json", R"([{"t": 1.5, "key": "Escape"}, {"t": 1.8, "press": [0, 10]}, {"t": 1.9, "release": [0, 10]}])");
+  std::string traces[2];
+  for (int i = 0; i < 2; ++i) {
+    std::string name = "run" + std::to_string(i);
+    Result r = Run({"--headless", "--seed", "9", "--seconds", "2.5", "--script", "back.json", "--data-dir",
+                    name + "-data", "--trace", name + ".jsonl"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    traces[i] = Read(name + ".jsonl");
+  }
+  EXPECT_EQ(traces[0], traces[1]);
+  size_t first = traces[0].find(R"("kind":"scene")");
+  ASSERT_NE(first, std::string::npos) << traces[0];
+  EXPECT_EQ(traces[0].find(R"("kind":"scene","name":"Startup")"), first) << traces[0];
+  EXPECT_NE(traces[0].find(R"("kind":"event")"), std::string::npos) << traces[0];
 }
 
 TEST_F(RunTest, UnwritableTraceFailsTheRun) {
