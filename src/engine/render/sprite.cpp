@@ -80,23 +80,29 @@ void Sprite::Draw(Painter& painter, Color tint, const PointMap& map) const {
 }
 
 void Sprite::DrawSliced(Painter& painter, Color tint, Vec2 drawSize) const {
-  // Per axis: the authored span [-size/2, size/2] has fixed borders at both ends and a middle
-  // that stretches to fill drawSize. Borders larger than the drawing shrink together.
-  auto axis = [](float v, float authored, float drawn, float lo, float hi) {
-    float half = authored * 0.5f, dhalf = std::fabs(drawn) * 0.5f;
-    float fit = lo + hi > std::fabs(drawn) && lo + hi > 0.0f ? std::fabs(drawn) / (lo + hi) : 1.0f;
+  // Per axis: the authored span (size around the pivot) has fixed borders at both ends and a
+  // middle that stretches to fill the drawn size. Borders larger than the drawing shrink together.
+  auto axis = [](float v, float authored, float drawn, float pivot, float lo, float hi) {
+    drawn = std::fabs(drawn);
+    float a0 = -pivot * authored, a1 = (1.0f - pivot) * authored;
+    float d0 = -pivot * drawn, d1 = (1.0f - pivot) * drawn;
+    float fit = lo + hi > drawn && lo + hi > 0.0f ? drawn / (lo + hi) : 1.0f;
     float l = lo * fit, h = hi * fit;
-    if (v <= -half + lo) return -dhalf + (v + half) * (lo > 0.0f ? l / lo : 0.0f);
-    if (v >= half - hi) return dhalf - (half - v) * (hi > 0.0f ? h / hi : 0.0f);
-    float mid = authored - lo - hi, dmid = std::fabs(drawn) - l - h;
-    float t = mid > 1e-6f ? (v - (-half + lo)) / mid : 0.5f;
-    return -dhalf + l + t * dmid;
+    if (v <= a0 + lo) return d0 + (v - a0) * (lo > 0.0f ? l / lo : 0.0f);
+    if (v >= a1 - hi) return d1 - (a1 - v) * (hi > 0.0f ? h / hi : 0.0f);
+    float mid = authored - lo - hi, dmid = drawn - l - h;
+    float t = mid > 1e-6f ? (v - (a0 + lo)) / mid : 0.5f;
+    return d0 + l + t * dmid;
   };
-  Vec2 sz = size;
+  Vec2 sz = size, pv = pivot;
   const float* b = border;
   Draw(painter, tint, [&](Vec2 v) {
-    return Vec2{axis(v.x, sz.x, drawSize.x, b[0], b[2]), axis(v.y, sz.y, drawSize.y, b[1], b[3])};
+    return Vec2{axis(v.x, sz.x, drawSize.x, pv.x, b[0], b[2]), axis(v.y, sz.y, drawSize.y, pv.y, b[1], b[3])};
   });
+}
+
+Rect Sprite::LocalBounds(Vec2 drawnSize) const {
+  return {-pivot.x * drawnSize.x, -pivot.y * drawnSize.y, drawnSize.x, drawnSize.y};
 }
 
 std::shared_ptr<const Sprite> Sprite::FromJson(const std::string& name, const nlohmann::json& j, std::string& error) {
@@ -109,6 +115,17 @@ std::shared_ptr<const Sprite> Sprite::FromJson(const std::string& name, const nl
   if (j.contains("size") && !ReadVec2Json(j["size"], sprite->size)) {
     error = "\"size\" is [w, h]";
     return nullptr;
+  }
+  if (j.contains("pivot") && !ReadVec2Json(j["pivot"], sprite->pivot)) {
+    error = "\"pivot\" is [x, y] (0..1 of the size)";
+    return nullptr;
+  }
+  if (auto fx = j.find("effect"); fx != j.end()) {
+    if (!fx->is_string() || *fx != "electricArc") {
+      error = "unknown \"effect\" (known: \"electricArc\")";
+      return nullptr;
+    }
+    sprite->effect = Effect::ElectricArc;
   }
   if (auto bd = j.find("border"); bd != j.end()) {
     if (!bd->is_array() || bd->size() != 4) {

@@ -24,6 +24,11 @@ class SpriteRenderer : public Renderer {
   // By name (built-in or resources/Sprites); an unknown name leaves no sprite (error logged).
   void SetSprite(const std::string& name) { sprite_ = Sprite::Find(name); }
 
+  // The size drawn before the transform: `size` when Sliced, else the sprite's own size.
+  Vec2 drawnSize() const;
+  // World-space bounding box of the drawing (empty at the position without a sprite).
+  Rect bounds() const;
+
   void Render(RenderContext& context) override;
 
  private:

@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/sprite_shape.h"
 #include "engine/render/text_mesh.h"
 #include "support/engine_fixture.h"
@@ -99,6 +100,46 @@ TEST_F(RenderersTest, MaterialValuesAreEachRenderersOwn) {
   EXPECT_FLOAT_EQ(a->material().GetFloat("_scale"), 2);
   EXPECT_FALSE(b->material().HasFloat("_scale"));
   EXPECT_FLOAT_EQ(b->material().GetFloat("_timeOffset", 0.5f), 0.5f);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderersTest, PivotAndSlicedSizeGiveTheWorldBounds) {
+  auto* beam = Create("Beam")->AddComponent<engine::SpriteRenderer>();
+  beam->SetSprite("LaserBeam");  // hangs down from its top
+  beam->drawMode = engine::SpriteDrawMode::Sliced;
+  beam->size = {0.3f, 6};
+  beam->transform()->SetPosition({1, 4});
+  engine::Rect b = beam->bounds();
+  EXPECT_NEAR(b.x, 0.85f, 1e-4);
+  EXPECT_NEAR(b.y, -2, 1e-4);
+  EXPECT_NEAR(b.width, 0.3f, 1e-4);
+  EXPECT_NEAR(b.height, 6, 1e-4);
+  Frames(1);
+  EXPECT_GT(At({1, 3.5f}).r, 0.5f);
+  EXPECT_GT(At({1, -1.5f}).r, 0.5f);
+  EXPECT_LT(At({1, 4.5f}).r, 0.05f);
+}
+
+TEST_F(RenderersTest, ElectricArcFollowsItsPhaseAndRepeatsExactly) {
+  auto draw = [&](float offset) {
+    auto* arc = Create("Arc")->AddComponent<engine::SpriteRenderer>();
+    arc->SetSprite("ElectricArc");
+    arc->drawMode = engine::SpriteDrawMode::Sliced;
+    arc->size = {8, 1};
+    arc->SetMaterialFloat("_scale", 8);
+    arc->SetMaterialFloat("_timeOffset", offset);
+    auto& rs = engine_.GetSystem<engine::RenderSystem>();
+    rs.RenderNow();
+    std::vector<uint32_t> pixels = rs.framebuffer().pixels;
+    engine_.DestroyImmediate(arc->gameObject());
+    return pixels;
+  };
+  auto a = draw(3), b = draw(3), c = draw(250);
+  EXPECT_EQ(a, b);
+  EXPECT_NE(a, c);
 }
 
 }  // namespace
