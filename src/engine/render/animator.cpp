@@ -302,6 +302,7 @@ void Animator::Rebind() {
           b.path = curve.path;
           b.property = curve.property;
           b.target = target->gameObject();
+          b.found = true;
           switch (curve.property) {
             case AnimationProperty::Rotation:
               b.rest = {target->localRotation(), 0.0f};
@@ -359,6 +360,7 @@ void Animator::SampleState(const Playhead& head, std::vector<Sample>& out) const
 }
 
 void Animator::ApplyPose() {
+  bool lostTarget = false;
   SampleState(current_, currentSamples_);
   float w = 0.0f;
   if (next_.state >= 0) {
@@ -367,7 +369,10 @@ void Animator::ApplyPose() {
   }
   for (size_t b = 0; b < bindings_.size(); ++b) {
     GameObject* target = bindings_[b].target.get();
-    if (!target) continue;
+    if (!target) {
+      lostTarget = lostTarget || bindings_[b].found;
+      continue;
+    }
     const Sample& a = currentSamples_[b];
     const Sample* blendTo = next_.state >= 0 ? &nextSamples_[b] : nullptr;
     Vec2 v = blendTo ? Vec2::Lerp(a.value, blendTo->value, w) : a.value;
@@ -397,6 +402,14 @@ void Animator::ApplyPose() {
           r->SetPieceName(piece);
         break;
       }
+    }
+  }
+  // A bone went away: when the rig below was rebuilt, its new bones take over from the next frame.
+  if (lostTarget) {
+    for (const Binding& b : bindings_) {
+      if (!b.found || b.target) continue;
+      if (!b.path.empty() && transform()->Find(b.path)) bound_ = false;
+      break;
     }
   }
 }

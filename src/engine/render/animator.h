@@ -63,8 +63,8 @@ class Animator : public Component {
   // Advances by dt seconds of game time and poses the rig. The engine calls it from LateUpdate;
   // tools may call it directly.
   void Evaluate(float dt);
-  // Finds the animated bones again (after the rig below was rebuilt) and takes their current
-  // pose as the rest pose.
+  // Finds the animated bones again and takes their current pose as the rest pose. Happens by
+  // itself when the rig below is rebuilt.
   void Rebind();
 
   void Awake() override;
@@ -75,6 +75,7 @@ class Animator : public Component {
     std::string path;
     AnimationProperty property = AnimationProperty::Rotation;
     Ref<GameObject> target;
+    bool found = false;  // the bone existed when bound
     Vec2 rest{};
     std::string restPiece;
   };

@@ -155,6 +155,20 @@ TEST_F(RigTest, HumanoidControllersBindToTheRigAndPlayEveryState) {
   }
 }
 
+TEST_F(RigTest, AnimatorFollowsARebuiltRig) {
+  Rig* rig = BuildHumanoid();
+  auto* animator = rig->gameObject()->AddComponent<Animator>();
+  ASSERT_TRUE(animator->SetController("Player"));
+  Frames(2);
+  ASSERT_TRUE(rig->Build("Humanoid", "EnemyAtlas"));
+  LogCapture log;
+  Frames(2);
+  // The new torso bends with the idle clip again (its rest is 0, the clip leans it slightly).
+  Seconds(0.8);
+  EXPECT_NE(rig->Bone("Torso")->localRotation(), 0.0f);
+  EXPECT_FALSE(log.Contains(LogLevel::Warning, "not below it"));
+}
+
 TEST_F(RigTest, FidgetReturnsToIdleAndAimFollowsTheBool) {
   Rig* rig = BuildHumanoid();
   auto* animator = rig->gameObject()->AddComponent<Animator>();
