@@ -10,7 +10,10 @@
 #include "app/run_loop.h"
 #include "app/screen_mapping.h"
 #include "app/script_player.h"
+#include "core/game_mode.h"
 #include "core/game_scenes.h"
+#include "core/gameplay_helper.h"
+#include "core/scenes.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/core/log.h"
@@ -55,6 +58,22 @@ void AddDefaultCamera() {
   object->AddComponent<engine::Camera>()->orthographicSize = kDefaultOrthographicSize;
 }
 
+// --mode / --level: that level is the selection, and the run starts in the game room.
+bool StartLevel(engine::Engine& engine, const CommandLine& o) {
+  GameMode mode = o.mode.empty() ? GameMode::Standard : GameModeFromName(o.mode).value_or(GameMode::Standard);
+  int level = o.level.value_or(1);
+  if (!engine::Resources::Exists(std::string("Scenes/") + Scenes::GAME_ROOM)) {
+    engine::Log::Error("No game room in the resources: --mode and --level have nothing to load");
+    return false;
+  }
+  if (!GameplayHelper::InitializeGameData(mode, level)) {
+    engine::Log::Error("{} has no level {}", GameModeName(mode), level);
+    return false;
+  }
+  engine.LoadSceneImmediate(Scenes::GAME_ROOM);
+  return true;
+}
+
 // Builds the first scene. False when the run cannot go on.
 bool BuildFirstScene(engine::Engine& engine, const CommandLine& o) {
   if (!o.templatePath.empty()) {
@@ -69,10 +88,9 @@ bool BuildFirstScene(engine::Engine& engine, const CommandLine& o) {
     if (!*built) engine::Log::Error("The template '{}' could not be loaded", path);
     return *built;
   }
-  if (!o.mode.empty() || o.level)
-    engine::Log::Warning("No game room exists yet: --mode and --level have nothing to load");
-  // The game starts in its start-up scene, which goes on to the main menu.
   GameScenes::Register(engine);
+  if (!o.mode.empty() || o.level) return StartLevel(engine, o);
+  // The game starts in its start-up scene, which goes on to the main menu.
   if (engine::Resources::Exists(std::string("Scenes/") + GameScenes::STARTUP)) {
     engine.LoadSceneImmediate(GameScenes::STARTUP);
     return true;

@@ -129,10 +129,20 @@ TEST_F(RunTest, WindowRunWithoutADisplayFailsCleanly) {
   EXPECT_NE(r.err.find("Cannot open the window"), std::string::npos) << r.err;
 }
 
-TEST_F(RunTest, ModeWithoutGameScenesSaysSo) {
-  Result r = Run({"--headless", "--mode", "Standard", "--level", "2", "--seconds", "0.1"});
-  EXPECT_EQ(r.exitCode, 0) << r.err;
-  EXPECT_NE(r.err.find("No game room exists yet"), std::string::npos) << r.err;
+TEST_F(RunTest, ModeAndLevelStartInTheGameRoom) {
+  fs::create_directories(dir_ / "no_resources");
+  Result r =
+      Run({"--headless", "--mode", "Kunais", "--seconds", "0.1", "--resources", (dir_ / "no_resources").string()});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("No game room in the resources"), std::string::npos) << r.err;
+
+  if (!fs::exists(fs::path(TARVEK_RESOURCES_DIR) / "Scenes/GameRoom.json")) GTEST_SKIP() << "no game room yet";
+  r = Run({"--headless", "--mode", "Kunais", "--level", "2", "--seconds", "0.1", "--trace", "t.jsonl"});
+  ASSERT_EQ(r.exitCode, 0) << r.err;
+  std::string trace = Read("t.jsonl");
+  size_t first = trace.find(R"("kind":"scene")");
+  ASSERT_NE(first, std::string::npos) << trace;
+  EXPECT_EQ(trace.find(R"("kind":"scene","name":"GameRoom")"), first) << trace;
 }
 
 TEST_F(RunTest, MissingTemplateFailsTheRun) {
