@@ -21,6 +21,7 @@ void Button::Awake() {
 
 void Button::OnDisable() {
   pressed_ = false;
+  scaleVelocity_ = 0;
   if (rect_) rect_->visualScale = 1.0f;
   if (Graphic* g = targetGraphic.get()) g->tint = normalColor;
 }
@@ -49,9 +50,25 @@ void Button::ApplyLook(float dt) {
   if (Graphic* g = targetGraphic.get()) g->tint = !live ? disabledColor : (pressed_ ? pressedColor : normalColor);
   // Real time: menus keep responding while the game is paused.
   float target = pressed_ ? pressedScale : 1.0f;
-  float k = 1.0f - std::exp(-punchSpeed * std::fmax(dt, 0.0f));
-  rect_->visualScale += (target - rect_->visualScale) * k;
-  if (std::fabs(rect_->visualScale - target) < 1e-3f) rect_->visualScale = target;
+  float& x = rect_->visualScale;
+  if (dt >= 1e5f) {  // snap (at creation)
+    x = target;
+    scaleVelocity_ = 0;
+    return;
+  }
+  constexpr float kDamping = 0.6f;  // below 1: a small overshoot
+  float w = std::fmax(punchSpeed, 0.0f);
+  float left = std::fmax(dt, 0.0f);
+  while (left > 0) {  // short steps keep the spring stable through long frames
+    float h = std::fmin(left, 1.0f / 120.0f);
+    scaleVelocity_ += (w * w * (target - x) - 2.0f * kDamping * w * scaleVelocity_) * h;
+    x += scaleVelocity_ * h;
+    left -= h;
+  }
+  if (std::fabs(x - target) < 1e-4f && std::fabs(scaleVelocity_) < 1e-3f) {
+    x = target;
+    scaleVelocity_ = 0;
+  }
 }
 
 }  // namespace engine

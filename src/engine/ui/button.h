@@ -22,7 +22,9 @@ class Button : public Component, public IPointerClickHandler {
   Color pressedColor{0.78f, 0.78f, 0.78f, 1};
   Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   float pressedScale = 0.92f;  // 1 turns the punch off
-  float punchSpeed = 18.0f;    // how fast the scale follows, per second of real time
+  // The scale follows the press on a slightly bouncy spring of this angular speed (1/s, real
+  // time): it dips on press and overshoots a touch on release before settling.
+  float punchSpeed = 25.0f;
 
   Event<> onClick;
   // Raised before onClick by every button's click, so the audio layer plays the common sound.
@@ -45,6 +47,7 @@ class Button : public Component, public IPointerClickHandler {
   void ApplyLook(float dt);
   RectTransform* rect_ = nullptr;
   bool pressed_ = false;
+  float scaleVelocity_ = 0.0f;
 };
 
 }  // namespace engine

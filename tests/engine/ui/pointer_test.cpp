@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/rect_mask_2d.h"
@@ -141,7 +143,13 @@ TEST_F(PointerTest, PressTintsAndShrinksTheButtonThenItSpringsBack) {
   EXPECT_NEAR(button_->gameObject()->GetComponent<RectTransform>()->visualScale, button_->pressedScale, 0.01f);
   EXPECT_FLOAT_EQ(button_->transform()->localScale().x, 1.0f);  // the Transform is left to animations
   Release(kButton);
-  Frames(20);
+  float peak = 0;
+  for (int i = 0; i < 25; ++i) {
+    Frames(1);
+    peak = std::max(peak, button_->gameObject()->GetComponent<RectTransform>()->visualScale);
+  }
+  EXPECT_GT(peak, 1.0f);  // the punch overshoots a little on release
+  EXPECT_LT(peak, 1.05f);
   EXPECT_NEAR(button_->gameObject()->GetComponent<RectTransform>()->visualScale, 1.0f, 0.001f);
 }
 
