@@ -1,6 +1,7 @@
 #include "engine/object/engine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -171,8 +172,9 @@ void Engine::Tick(double realDeltaSeconds) {
 }
 
 void Engine::RunFor(double seconds) {
-  double end = time_.time + seconds - 1e-9;
-  while (time_.time < end && !quitRequested_) Tick(time_.fixedDeltaTime);
+  // Counted in frames: summing the float step would leave a sliver of time and one frame too many.
+  long long frames = std::llround(seconds / time_.fixedDeltaTime);
+  for (long long i = 0; i < frames && !quitRequested_; ++i) Tick(time_.fixedDeltaTime);
 }
 
 void Engine::EndOfFrame() {
