@@ -92,8 +92,13 @@ bool Rig::Build(const std::string& descriptionName, const std::string& atlasName
 bool Rig::Build(const RigDescription& desc, std::shared_ptr<const RigAtlas> dressAtlas) {
   for (auto& bone : bones_) {
     GameObject* o = bone.get();
-    // Only the top bones: their children go with them.
-    if (o && o->transform()->parent() == transform()) Engine::Current().DestroyImmediate(o);
+    // Only the top bones: their children go with them. Hidden and taken out of the hierarchy
+    // now (so lookups find the new bones), destroyed at the end of the frame.
+    if (o && o->transform()->parent() == transform()) {
+      o->SetActive(false);
+      o->transform()->SetParent(nullptr);
+      Destroy(o);
+    }
   }
   bones_.clear();
   boneNames_.clear();
