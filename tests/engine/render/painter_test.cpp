@@ -126,6 +126,30 @@ TEST(Painter, DashedLineLeavesGapsAndDotsAreRound) {
   EXPECT_EQ(Alpha(dots, 20, 10), 0);
 }
 
+TEST(Painter, CapsAndJoinsShapeTheStroke) {
+  using engine::LineCap;
+  using engine::LineJoin;
+  struct Case {
+    LineCap cap;
+    double area;  // a 40 px line, 6 px wide
+  };
+  for (Case c : {Case{LineCap::Butt, 40.0 * 6}, Case{LineCap::Square, 46.0 * 6},
+                 Case{LineCap::Round, 40.0 * 6 + engine::kPi * 9}}) {
+    Framebuffer fb(80, 20);
+    Painter p(fb);
+    p.StrokePolyline(std::vector<Vec2>{{20, 10}, {60, 10}}, {.width = 6, .cap = c.cap}, Paint::Solid({1, 1, 1, 1}));
+    EXPECT_NEAR(CoveredArea(fb), c.area, c.area * 0.01) << static_cast<int>(c.cap);
+  }
+  // A right angle: the miter fills the outer corner square, the bevel cuts it.
+  std::vector<Vec2> corner = {{10, 30}, {30, 30}, {30, 10}};
+  for (auto [join, cornerAlpha] : {std::pair{LineJoin::Miter, 255}, {LineJoin::Bevel, 0}}) {
+    Framebuffer fb(40, 40);
+    Painter p(fb);
+    p.StrokePolyline(corner, {.width = 8, .cap = LineCap::Butt, .join = join}, Paint::Solid({1, 1, 1, 1}));
+    EXPECT_EQ(Alpha(fb, 33, 33), cornerAlpha);
+  }
+}
+
 TEST(Painter, LinearAndRadialGradientsFollowTheTransform) {
   Framebuffer fb(100, 10);
   Painter p(fb);
