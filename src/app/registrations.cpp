@@ -8,6 +8,7 @@
 #include "engine/render/animation_registry.h"
 #include "engine/render/render_registry.h"
 #include "engine/ui/ui_registry.h"
+#include "levels/levels_registry.h"
 #include "localisation/localisation_registry.h"
 #include "skins/skins_registry.h"
 #include "ui/game_ui_registry.h"
@@ -27,6 +28,7 @@ void RegisterAllComponents() {
   RegisterCoreComponents();
   RegisterFlowComponents();
   RegisterLocalisationComponents();
+  RegisterLevelComponents();
   RegisterSkinComponents();
   RegisterGameAudioComponents();  // after the engine's audio, whose "AudioClip" value it uses
   RegisterGameUiComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Template registrations of the level components.
+void RegisterLevelComponents();
