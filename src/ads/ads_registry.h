@@ -1,0 +1,3 @@
+#pragma once
+// Template and console registrations of the ads components.
+void RegisterAdsComponents();

@@ -1,0 +1,3 @@
+#pragma once
+// Template registrations of the analytics components.
+void RegisterAnalyticsComponents();
