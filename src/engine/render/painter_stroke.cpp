@@ -42,7 +42,10 @@ struct StrokeBuilder {
     if (d0.SqrLength() == 0.0f || d1.SqrLength() == 0.0f) return;
     float turn = Vec2::Cross(d0, d1);
     if (std::fabs(turn) < 1e-6f && Vec2::Dot(d0, d1) > 0.0f) return;  // straight on
-    if (style.join == LineJoin::Round) {
+    // Gentle turns (curves flattened into many short segments) look the same with a miter,
+    // which is one small quad instead of a disc.
+    bool gentle = Vec2::Dot(d0, d1) > 0.82f;  // under about 35 degrees
+    if (style.join == LineJoin::Round && !gentle) {
       AddDisc(p);
       return;
     }
@@ -50,7 +53,7 @@ struct StrokeBuilder {
     float side = turn > 0.0f ? -1.0f : 1.0f;
     Vec2 n0 = Vec2{-d0.y, d0.x} * (hw * side);
     Vec2 n1 = Vec2{-d1.y, d1.x} * (hw * side);
-    if (style.join == LineJoin::Miter) {
+    if (style.join == LineJoin::Miter || gentle) {
       Vec2 bis = (n0 + n1).Normalized();
       float cosHalf = Vec2::Dot(bis, n0 / hw);
       if (cosHalf > 1e-4f) {

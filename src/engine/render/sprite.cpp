@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -36,6 +37,36 @@ std::vector<Vec2> Outline(const Painter& p, const SpritePrimitive& s) {
   return {};
 }
 
+// The primitive grown outward by d (inward when negative), its corners staying round.
+SpritePrimitive Grown(const SpritePrimitive& s, float d) {
+  using T = SpritePrimitive::Type;
+  SpritePrimitive g = s;
+  switch (s.type) {
+    case T::Rect:
+    case T::RoundedRect: {
+      Vec2 a = s.points[0], b = s.points[1];
+      Vec2 lo{std::min(a.x, b.x) - d, std::min(a.y, b.y) - d}, hi{std::max(a.x, b.x) + d, std::max(a.y, b.y) + d};
+      if (hi.x < lo.x) lo.x = hi.x = (lo.x + hi.x) * 0.5f;
+      if (hi.y < lo.y) lo.y = hi.y = (lo.y + hi.y) * 0.5f;
+      g.type = T::RoundedRect;
+      g.points = {lo, hi};
+      g.radius = std::max(0.0f, s.radius + d);
+      break;
+    }
+    case T::Circle:
+    case T::Ellipse:
+      g.radii = {std::max(0.0f, s.radii.x + d), std::max(0.0f, s.radii.y + d)};
+      break;
+    case T::Capsule:
+      g.radius = std::max(0.0f, s.radius + d);
+      break;
+    case T::Polygon:
+    case T::Polyline:
+      break;
+  }
+  return g;
+}
+
 Paint MapPaint(const Paint& paint, const Sprite::PointMap& map, float turn, Vec2 about) {
   Paint out = paint;
   auto f = [&](Vec2 v) {
@@ -70,10 +101,26 @@ void Sprite::Draw(Painter& painter, Color tint, const PointMap& map) const {
       }
       if (s.filled) painter.FillPolygon(pts, MapPaint(s.fill, map, turn, s.repeatCenter).Tinted(tint));
       if (s.outlineWidth > 0.0f && s.outline.a > 0.0f) {
-        StrokeStyle st;
-        st.width = s.outlineWidth;
-        st.closed = true;
-        painter.StrokePolyline(pts, st, Paint::Solid(s.outline).Tinted(tint));
+        Paint outline = Paint::Solid(s.outline).Tinted(tint);
+        if (s.type == SpritePrimitive::Type::Polygon) {
+          StrokeStyle st;
+          st.width = s.outlineWidth;
+          st.closed = true;
+          st.join = LineJoin::Miter;
+          painter.StrokePolyline(pts, st, outline);
+        } else {
+          // Round shapes are outlined as a ring between the shape grown and shrunk by half the
+          // width: one contour pair instead of a piece per flattened segment.
+          std::vector<Vec2> ring[2] = {Outline(painter, Grown(s, s.outlineWidth * 0.5f)),
+                                       Outline(painter, Grown(s, -s.outlineWidth * 0.5f))};
+          for (auto& c : ring)
+            for (Vec2& v : c) {
+              if (turn != 0.0f) v = (v - s.repeatCenter).Rotated(turn) + s.repeatCenter;
+              if (map) v = map(v);
+            }
+          std::reverse(ring[1].begin(), ring[1].end());
+          painter.FillContours(ring, outline);
+        }
       }
     }
   }
