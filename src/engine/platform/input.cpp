@@ -6,7 +6,14 @@
 
 namespace engine {
 
-void InputSystem::QueuePointerMove(Vec2 screen) { queue_.push_back({Type::Move, screen, 0, Key::None, {}}); }
+void InputSystem::QueuePointerMove(Vec2 screen) {
+  // Moves in a row keep only the last: the queue stays small while frames are not running.
+  if (!queue_.empty() && queue_.back().type == Type::Move) {
+    queue_.back().position = screen;
+    return;
+  }
+  queue_.push_back({Type::Move, screen, 0, Key::None, {}});
+}
 void InputSystem::QueueButtonDown(int button, Vec2 screen) {
   if (ValidButton(button)) queue_.push_back({Type::ButtonDown, screen, button, Key::None, {}});
 }

@@ -57,6 +57,18 @@ TEST_F(InputTest, DeferredChangesKeepTheirOrder) {
   EXPECT_EQ(engine::Input::mousePosition(), Vec2(4, 4));
 }
 
+TEST_F(InputTest, ManyMovesBetweenFramesKeepTheLast) {
+  input().QueueButtonDown(0, {0, 0});
+  for (int i = 1; i <= 1000; ++i) input().QueuePointerMove({static_cast<float>(i), 1});
+  input().QueueButtonUp(0, {5, 5});
+  Frames(1);
+  EXPECT_TRUE(GetMouseButtonDown(0));
+  EXPECT_EQ(engine::Input::mousePosition(), Vec2(1000, 1));
+  Frames(1);
+  EXPECT_TRUE(GetMouseButtonUp(0));
+  EXPECT_EQ(engine::Input::mousePosition(), Vec2(5, 5));
+}
+
 TEST_F(InputTest, PressWhileHeldIsOnlyAMove) {
   input().QueueButtonDown(0, {1, 1});
   Frames(1);
