@@ -79,6 +79,11 @@ void AudioController::OnDestroy() {
   if (instance == this) instance = nullptr;
 }
 
+void AudioController::OnApplicationPause(bool paused) {
+  if (duplicate_) return;
+  if (engine::AudioMixer* m = Mixer()) m->SetOutputPaused(paused);
+}
+
 void AudioController::Subscribe() {
   if (subscribed_) return;
   subscribed_ = true;

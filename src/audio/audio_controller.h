@@ -47,6 +47,8 @@ class AudioController : public engine::Component {
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+  // The whole mix holds while the application is in the background.
+  void OnApplicationPause(bool paused) override;
 
   void ToggleEffectsAudio(bool isMuted);
   void ToggleMusicAudio(bool isMuted);

@@ -187,3 +187,16 @@ TEST_F(AudioControllerTest, AnyButtonClickPlaysTheButtonSoundWhileEnabled) {
   engine::Button::onAnyClick.Raise();
   EXPECT_FALSE(ac->buttonSound->isPlaying());
 }
+
+TEST_F(AudioControllerTest, ApplicationPauseHoldsTheMix) {
+  AudioController* ac = MakeController({Piece("Long", 10.0f)});
+  Frames(3);
+  float before = ac->backgroundMusic->time();
+  engine_.SetApplicationPaused(true);
+  EXPECT_TRUE(engine_.GetSystem<engine::AudioMixer>().outputPaused());
+  engine_.GetSystem<engine::AudioMixer>().Advance(1.0);  // what the sound device would pull meanwhile
+  EXPECT_FLOAT_EQ(ac->backgroundMusic->time(), before);
+  engine_.SetApplicationPaused(false);
+  Frames(1);
+  EXPECT_GT(ac->backgroundMusic->time(), before);
+}

@@ -287,13 +287,27 @@ void AudioMixer::AdvanceLocked(double seconds) {
 void AudioMixer::Advance(double seconds) {
   if (!(seconds > 0.0)) return;
   std::lock_guard lock(mutex_);
-  AdvanceLocked(seconds);
+  if (!outputPaused_) AdvanceLocked(seconds);
 }
 
 void AudioMixer::Render(float* out, int frames) {
   if (!out || frames <= 0) return;
   std::lock_guard lock(mutex_);
+  if (outputPaused_) {
+    std::fill(out, out + static_cast<size_t>(frames) * kChannels, 0.0f);
+    return;
+  }
   RenderLocked(out, frames);
+}
+
+void AudioMixer::SetOutputPaused(bool paused) {
+  std::lock_guard lock(mutex_);
+  outputPaused_ = paused;
+}
+
+bool AudioMixer::outputPaused() const {
+  std::lock_guard lock(mutex_);
+  return outputPaused_;
 }
 
 void AudioMixer::RenderLocked(float* out, int frames) {

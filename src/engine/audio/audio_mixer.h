@@ -105,6 +105,11 @@ class AudioMixer : public System {
   // Advances voices by real time without producing sound (no device).
   void Advance(double seconds);
 
+  // While paused (the application went to the background) the output is silent and voices hold
+  // their place.
+  void SetOutputPaused(bool paused);
+  bool outputPaused() const;
+
   bool hasDevice() const { return device_ != nullptr; }
   // Opens the default output device; false (logged) when there is none.
   bool OpenDevice();
@@ -167,6 +172,7 @@ class AudioMixer : public System {
   Biquad musicFilter_[kChannels];
   float filterCutoff_ = -1.0f;
 
+  bool outputPaused_ = false;
   std::unique_ptr<AudioOutputDevice> device_;
   bool deviceTried_ = false;
 };

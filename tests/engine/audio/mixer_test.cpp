@@ -193,3 +193,17 @@ TEST(AudioMixer, EmptyOrMissingClipsPlayNothing) {
   EXPECT_EQ(mixer.ActiveVoiceCount(), 0);
   mixer.Render(nullptr, 64);  // harmless
 }
+
+TEST(AudioMixer, PausedOutputIsSilentAndHoldsVoices) {
+  AudioMixer mixer;
+  auto v = mixer.Play(1, audio_test::Constant(0.5f, 1.0f), {});
+  mixer.SetOutputPaused(true);
+  std::vector<float> out(512, 1.0f);
+  mixer.Render(out.data(), 256);
+  mixer.Advance(0.5);
+  EXPECT_EQ(audio_test::Rms(out), 0.0f);
+  EXPECT_EQ(mixer.Position(v), 0.0f);
+  mixer.SetOutputPaused(false);
+  mixer.Render(out.data(), 256);
+  EXPECT_NEAR(out[300], 0.5f, 1e-4f);
+}
