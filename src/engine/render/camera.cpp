@@ -21,17 +21,19 @@ Camera* Camera::main() {
   for (Camera* c : cams) {
     if (!c->isActiveAndEnabled() || c->IsBeingDestroyed()) continue;
     if (c->gameObject()->CompareTag("MainCamera")) return c;
-    if (!first) first = c;
+    if (!first && !c->targetTexture) first = c;
   }
   return first;
 }
 
 int Camera::pixelWidth() const {
+  if (targetTexture && targetTexture->width > 0) return targetTexture->width;
   Engine* e = Engine::CurrentOrNull();
   return e ? std::max(1, e->config().screenWidth) : 540;
 }
 
 int Camera::pixelHeight() const {
+  if (targetTexture && targetTexture->height > 0) return targetTexture->height;
   Engine* e = Engine::CurrentOrNull();
   return e ? std::max(1, e->config().screenHeight) : 960;
 }

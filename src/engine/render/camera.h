@@ -2,8 +2,12 @@
 // An orthographic 2D camera. It looks at its Transform's position (and rotation); the view is
 // orthographicSize world units from the centre to the top edge, and as wide as the screen's
 // aspect makes it. Screen points are pixels with the origin at the bottom-left, like input.
+#include <cstdint>
+#include <memory>
+
 #include "engine/core/math.h"
 #include "engine/object/component.h"
+#include "engine/render/framebuffer.h"
 
 namespace engine {
 
@@ -17,11 +21,17 @@ class Camera : public Component {
  public:
   float orthographicSize = 5.0f;  // half-height in world units
   Color backgroundColor = Color::FromRgba8(25, 28, 48);
+  // Object layers (GameObject::layer bits) this camera draws.
+  uint32_t cullingMask = 0xFFFFFFFFu;
+  // Set: the camera draws into this image (a render texture, shown by an interface image)
+  // before the screen is drawn, cleared to its background colour, alpha included.
+  std::shared_ptr<Framebuffer> targetTexture;
 
-  // The enabled camera on an object tagged "MainCamera", else the first enabled camera, or null.
+  // The enabled camera on an object tagged "MainCamera", else the first enabled camera drawing
+  // to the screen, or null.
   static Camera* main();
 
-  // Screen size in pixels: the engine's screen (the framebuffer the game draws).
+  // Size in pixels of what the camera draws: its texture, else the engine's screen.
   int pixelWidth() const;
   int pixelHeight() const;
   float aspect() const;

@@ -206,7 +206,8 @@ std::vector<Vec2> Painter::ToPixels(std::span<const Vec2> points) const {
 
 // ---- fills ----
 
-void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, const Paint& paint) {
+void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, const Paint& paint,
+                                const PixelSource* custom) {
   if (state_.opacity <= 0.0f || target_.width == 0 || target_.height == 0) return;
   // Bounding box of the shape within the clip.
   float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
@@ -239,7 +240,9 @@ void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, con
 
   PixelSource src;
   std::array<uint32_t, 256> table;
-  if (paint.kind == Paint::Kind::Solid || paint.stops.size() < 2) {
+  if (custom) {
+    src = *custom;
+  } else if (paint.kind == Paint::Kind::Solid || paint.stops.size() < 2) {
     src.solid = PremultipliedPixel(paint.kind == Paint::Kind::Solid || paint.stops.empty() ? paint.color
                                                                                            : paint.stops[0].color);
   } else {
@@ -310,6 +313,32 @@ void Painter::FillRoundedRect(Rect r, float cornerRadius, const Paint& paint) {
 void Painter::FillCapsule(Vec2 a, Vec2 b, float radius, const Paint& paint) {
   if (!(std::fabs(radius) > 0.0f)) return;
   FillPolygon(CapsulePoints(a, b, radius), paint);
+}
+
+void Painter::DrawImage(const Framebuffer& image, Rect d) {
+  if (image.width <= 0 || image.height <= 0 || d.width == 0.0f || d.height == 0.0f) return;
+  if (&image == &target_) return;  // drawing an image into itself would read what it writes
+  if (state_.opacity <= 0.0f) return;
+  Vec2 quad[4] = {{d.x, d.y}, {d.x + d.width, d.y}, {d.x + d.width, d.y + d.height}, {d.x, d.y + d.height}};
+  std::vector<Vec2> px = ToPixels(quad);
+  // Image pixel (u, v) from framebuffer pixel: undo the transform, then the dest rectangle.
+  Mat23 toImage = Mat23{static_cast<float>(image.width) / d.width,
+                        0,
+                        0,
+                        static_cast<float>(image.height) / d.height,
+                        -d.x * static_cast<float>(image.width) / d.width,
+                        -d.y * static_cast<float>(image.height) / d.height} *
+                  state_.transform.Inverse();
+  PixelSource src;
+  src.kind = PixelSource::Kind::Image;
+  src.image = &image;
+  src.ux = toImage.a;
+  src.uy = toImage.c;
+  src.u0 = toImage.tx;
+  src.vx = toImage.b;
+  src.vy = toImage.d;
+  src.v0 = toImage.ty;
+  FillPixelContours(std::span<const std::vector<Vec2>>(&px, 1), Paint::Solid({1, 1, 1, 1}), &src);
 }
 
 // ---- outlines as rings (outer contour + reversed inner contour) ----

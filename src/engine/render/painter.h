@@ -92,6 +92,8 @@ struct TextStyle {
   float lineSpacing = 1.0f;                   // multiple of the font's line height
 };
 
+struct PixelSource;
+
 class Painter {
  public:
   explicit Painter(Framebuffer& target);
@@ -138,6 +140,12 @@ class Painter {
   void StrokeEllipse(Vec2 center, Vec2 radii, float width, const Paint& paint);
   void StrokeRoundedRect(Rect r, float cornerRadius, float width, const Paint& paint);
 
+  // ---- images ----
+  // Draws another framebuffer (a render texture) into dest, in local space: the image's first
+  // row goes along dest.y and its last along dest.y + dest.height (negative heights flip it).
+  // Sampled bilinearly; opacity and clip apply.
+  void DrawImage(const Framebuffer& image, Rect dest);
+
   // ---- text (DejaVu Sans / Sans Bold found at run time; without them nothing is drawn) ----
   // Draws at the transformed anchor point; returns the block's size in pixels.
   Vec2 DrawText(std::string_view utf8, Vec2 anchor, const TextStyle& style);
@@ -157,7 +165,8 @@ class Painter {
     Mat23 transform;
     float opacity = 1.0f;
   };
-  void FillPixelContours(std::span<const std::vector<Vec2>> pixelContours, const Paint& paint);
+  void FillPixelContours(std::span<const std::vector<Vec2>> pixelContours, const Paint& paint,
+                         const PixelSource* custom = nullptr);
   std::vector<Vec2> ToPixels(std::span<const Vec2> points) const;
 
   Framebuffer& target_;

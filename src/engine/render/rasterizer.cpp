@@ -169,6 +169,20 @@ inline int TableIndex(float t) {
 
 namespace {
 
+// The image at (u, v) in its pixel coordinates, edges clamped.
+inline uint32_t SampleBilinear(const Framebuffer& img, float u, float v) {
+  if (img.width == 0 || img.height == 0 || !std::isfinite(u) || !std::isfinite(v)) return 0;
+  float fx = Clamp(u - 0.5f, 0.0f, static_cast<float>(img.width - 1));
+  float fy = Clamp(v - 0.5f, 0.0f, static_cast<float>(img.height - 1));
+  int x0 = static_cast<int>(fx), y0 = static_cast<int>(fy);
+  int x1 = std::min(x0 + 1, img.width - 1), y1 = std::min(y0 + 1, img.height - 1);
+  uint32_t tx = static_cast<uint32_t>((fx - static_cast<float>(x0)) * 255.0f + 0.5f);
+  uint32_t ty = static_cast<uint32_t>((fy - static_cast<float>(y0)) * 255.0f + 0.5f);
+  uint32_t top = ScalePixel(img.At(x0, y0), 255 - tx) + ScalePixel(img.At(x1, y0), tx);
+  uint32_t bottom = ScalePixel(img.At(x0, y1), 255 - tx) + ScalePixel(img.At(x1, y1), tx);
+  return ScalePixel(top, 255 - ty) + ScalePixel(bottom, ty);
+}
+
 // The first set bit at or after `from`, or `none`.
 inline int NextMarked(const uint64_t* bits, int words, int from, int none) {
   int w = from >> 6;
@@ -244,6 +258,16 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
           SweepRow(row, bits, words, last, scale, false, out,
                    [=](int x) { return table[TableIndex(u0 + ux * static_cast<float>(x))]; });
         }
+        break;
+      }
+      case PixelSource::Kind::Image: {
+        float u0 = source.ux * fx0 + source.uy * fy + source.u0;
+        float v0 = source.vx * fx0 + source.vy * fy + source.v0;
+        float ux = source.ux, vx = source.vx;
+        const Framebuffer* img = source.image;
+        SweepRow(row, bits, words, last, scale, false, out, [=](int x) {
+          return SampleBilinear(*img, u0 + ux * static_cast<float>(x), v0 + vx * static_cast<float>(x));
+        });
         break;
       }
       case PixelSource::Kind::Radial: {

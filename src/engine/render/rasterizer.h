@@ -17,10 +17,11 @@ namespace engine {
 // table indexed by t = clamp(u) (linear, u affine in pixel coordinates) or clamp(|(u, v)|)
 // (radial, both affine).
 struct PixelSource {
-  enum class Kind { Solid, Linear, Radial };
+  enum class Kind { Solid, Linear, Radial, Image };
   Kind kind = Kind::Solid;
   uint32_t solid = 0;
-  const uint32_t* table = nullptr;  // 256 premultiplied pixels
+  const Framebuffer* image = nullptr;  // Image: sampled bilinearly at (u, v) in its pixels
+  const uint32_t* table = nullptr;     // 256 premultiplied pixels
   // u = ux * x + uy * y + u0, v = vx * x + vy * y + v0, at pixel centres.
   float ux = 0, uy = 0, u0 = 0;
   float vx = 0, vy = 0, v0 = 0;

@@ -34,20 +34,36 @@ std::vector<Renderer*> RenderSystem::CollectRenderers() const {
   return all;
 }
 
-void RenderSystem::RenderNow() {
+void RenderSystem::DrawCamera(const Camera* cam, Framebuffer& target, const std::vector<Renderer*>& renderers,
+                              bool toTexture) {
   Engine* e = Engine::CurrentOrNull();
-  if (e && (framebuffer_.width != e->config().screenWidth || framebuffer_.height != e->config().screenHeight))
-    framebuffer_.Resize(e->config().screenWidth, e->config().screenHeight);
-  Painter painter(framebuffer_);
-  Camera* cam = Camera::main();
-  painter.Clear(cam ? cam->backgroundColor.WithAlpha(1.0f) : Color{0, 0, 0, 1});
+  Painter painter(target);
+  Color bg = cam ? cam->backgroundColor : Color{0, 0, 0, 1};
+  painter.Clear(toTexture ? bg : bg.WithAlpha(1.0f));
   RenderContext ctx{painter, cam, cam ? cam->WorldToPixelMatrix() : Mat23{}, cam ? cam->pixelsPerUnit() : 1.0f,
                     e ? e->time().time : 0.0};
-  for (Renderer* r : CollectRenderers()) {
+  uint32_t mask = cam ? cam->cullingMask : 0xFFFFFFFFu;
+  for (Renderer* r : renderers) {
+    int layer = r->gameObject()->layer();
+    if (layer < 0 || layer > 31 || !(mask & (1u << layer))) continue;
     painter.SetTransform(ctx.worldToPixel);
     painter.SetOpacity(1.0f);
     r->Render(ctx);
   }
+}
+
+void RenderSystem::RenderNow() {
+  Engine* e = Engine::CurrentOrNull();
+  if (e && (framebuffer_.width != e->config().screenWidth || framebuffer_.height != e->config().screenHeight))
+    framebuffer_.Resize(e->config().screenWidth, e->config().screenHeight);
+  std::vector<Renderer*> renderers = CollectRenderers();
+  // Render textures first, so the interface can show them in this same frame.
+  if (e) {
+    for (Camera* c : e->FindObjectsOfType<Camera>())
+      if (c->targetTexture && c->isActiveAndEnabled() && !c->IsBeingDestroyed())
+        DrawCamera(c, *c->targetTexture, renderers, true);
+  }
+  DrawCamera(Camera::main(), framebuffer_, renderers, false);
   // Overlays may add or remove passes while running: walk a copy.
   std::vector<Overlay> passes = overlays_;
   for (const Overlay& o : passes) {

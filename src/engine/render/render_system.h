@@ -3,6 +3,9 @@
 // background, draw every enabled Renderer of the loaded scenes sorted by (sorting layer,
 // sorting order, scene order), then run the overlay passes (the interface canvas) in order.
 //
+// Cameras with a target texture draw first, each into its texture (the renderers on the layers
+// of its culling mask); then the main camera draws the screen.
+//
 // The system exists only once something asks for it (Engine::GetSystem<RenderSystem>()), so
 // headless runs that never draw pay nothing. With SetDrawEveryFrame(false) frames are drawn only
 // on demand: RenderNow(), or a screenshot. A window only uploads framebuffer(): headless and
@@ -21,6 +24,7 @@
 
 namespace engine {
 
+class Camera;
 class Renderer;
 
 class RenderSystem : public System {
@@ -50,6 +54,7 @@ class RenderSystem : public System {
   std::vector<Renderer*> CollectRenderers() const;
 
  private:
+  void DrawCamera(const Camera* camera, Framebuffer& target, const std::vector<Renderer*>& renderers, bool toTexture);
   struct Overlay {
     int id;
     int order;

@@ -141,3 +141,53 @@ TEST(PngWriter, RoundTripsSizeSignatureAndPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RenderSystemTest, RenderTextureCameraDrawsItsLayersIntoItsImage) {
+  auto* main = MakeCamera();
+  main->cullingMask = ~(1u << 8);
+  auto* texObj = Create("TextureCam");
+  texObj->transform()->SetPosition({100, 0});
+  auto* texCam = texObj->AddComponent<engine::Camera>();
+  texCam->orthographicSize = 2;
+  texCam->backgroundColor = {0, 0, 0, 0};
+  texCam->cullingMask = 1u << 8;
+  texCam->targetTexture = std::make_shared<engine::Framebuffer>(64, 64);
+  auto* hero = Square("Hero", "Characters", 0, {1, 0, 0, 1});
+  hero->gameObject()->SetLayer(8);
+  hero->transform()->SetPosition({100, 0});
+  hero->transform()->SetLocalScale({2, 2});
+  EXPECT_EQ(engine::Camera::main(), main);
+  auto& rs = engine_.GetSystem<RenderSystem>();
+  rs.AddOverlayPass(0, [&](engine::Painter& p) { p.DrawImage(*texCam->targetTexture, {0, 0, 128, 128}); });
+  Frames(1);
+  const auto& tex = *texCam->targetTexture;
+  EXPECT_EQ(tex.At(32, 32), engine::PremultipliedPixel({1, 0, 0, 1}));
+  EXPECT_EQ(tex.At(2, 2) >> 24, 0u);  // transparent around the hero
+  const auto& fb = rs.framebuffer();
+  EXPECT_EQ(fb.At(64, 64), engine::PremultipliedPixel({1, 0, 0, 1}));                // shown by the overlay
+  EXPECT_EQ(fb.At(5, 5), engine::PremultipliedPixel(Color::FromRgba8(10, 20, 30)));  // texture's clear is see-through
+  EXPECT_EQ(fb.At(270, 480), engine::PremultipliedPixel(Color::FromRgba8(10, 20, 30)));
+}
+
+TEST(PainterImage, ScalesAndFlipsAnImage) {
+  engine::Framebuffer img(2, 2);
+  img.At(0, 0) = engine::PremultipliedPixel({1, 0, 0, 1});
+  img.At(1, 0) = engine::PremultipliedPixel({0, 1, 0, 1});
+  img.At(0, 1) = engine::PremultipliedPixel({0, 0, 1, 1});
+  img.At(1, 1) = engine::PremultipliedPixel({1, 1, 1, 1});
+  engine::Framebuffer fb(40, 20);
+  engine::Painter p(fb);
+  p.DrawImage(img, {0, 0, 20, 20});
+  p.DrawImage(img, {20, 20, 20, -20});  // upside down
+  EXPECT_EQ(fb.At(1, 1), img.At(0, 0));
+  EXPECT_EQ(fb.At(18, 1), img.At(1, 0));
+  EXPECT_EQ(fb.At(1, 18), img.At(0, 1));
+  EXPECT_EQ(fb.At(21, 18), img.At(0, 0));
+  EXPECT_EQ(fb.At(21, 1), img.At(0, 1));
+  p.DrawImage(fb, {0, 0, 10, 10});  // itself: refused, nothing changes
+  EXPECT_EQ(fb.At(1, 1), img.At(0, 0));
+}
+
+}  // namespace
