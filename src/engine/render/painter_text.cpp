@@ -36,13 +36,13 @@ std::vector<Line> Layout(std::string_view text, const TextStyle& style, int size
   std::vector<Line> lines;
   std::vector<uint32_t> para;
   auto flush = [&]() {
-    if (style.wrapWidth <= 0.0f) {
+    if (!(style.wrapWidth > 0.0f)) {  // also NaN
       lines.push_back({para, Width(fc, size, style.bold, para, 0, para.size())});
       para.clear();
       return;
     }
     // Greedy wrap at spaces; a single word wider than the width stays whole on its line.
-    int limit = static_cast<int>(style.wrapWidth);
+    int limit = static_cast<int>(std::min(style.wrapWidth, 1.0e6f));
     std::vector<uint32_t> cur;
     size_t i = 0;
     while (i < para.size()) {
@@ -108,7 +108,8 @@ Vec2 Painter::DrawText(std::string_view text, Vec2 anchor, const TextStyle& styl
   float alpha = Clamp01(style.color.a) * state_.opacity;
   if (alpha <= 0.0f) return block;
   Vec2 at = state_.transform.Apply(anchor);
-  if (!std::isfinite(at.x) || !std::isfinite(at.y)) return block;
+  // Far off-screen (or broken) anchors draw nothing rather than overflow the pixel arithmetic.
+  if (!(std::fabs(at.x) < 1.0e7f) || !(std::fabs(at.y) < 1.0e7f)) return block;
   float top = at.y;
   if (style.baseline == TextBaseline::Middle) top -= block.y * 0.5f;
   if (style.baseline == TextBaseline::Bottom) top -= block.y;

@@ -179,6 +179,11 @@ TEST(Painter, OpacityAndBadInputAreSafe) {
   p.FillCircle({1e30f, 1e30f}, 1e30f, Paint::Solid({1, 0, 0, 1}));
   p.FillCircle({5, 5}, -3, Paint::Solid({1, 0, 0, 1}));
   p.StrokePolyline(std::vector<Vec2>{}, {}, Paint::Solid({1, 0, 0, 1}));
+  engine::TextStyle broken;
+  p.DrawText("far", {1e30f, -1e30f}, broken);
+  broken.size = nan;
+  broken.wrapWidth = nan;
+  p.DrawText("nan", {nan, 0}, broken);
   Framebuffer empty(0, 0);
   Painter e(empty);
   e.FillCircle({0, 0}, 5, Paint::Solid({1, 1, 1, 1}));
