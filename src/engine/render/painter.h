@@ -30,7 +30,7 @@ namespace engine {
 
 struct GradientStop {
   float offset = 0.0f;  // 0..1 along the gradient
-  Color color;
+  Color color{1, 1, 1, 1};
 };
 
 // What fills a shape: one colour, or a linear / radial gradient of two or more stops.
@@ -39,11 +39,11 @@ struct GradientStop {
 struct Paint {
   enum class Kind { Solid, Linear, Radial };
   Kind kind = Kind::Solid;
-  Color color;                      // Solid
-  std::vector<GradientStop> stops;  // Linear, Radial: sorted by offset
-  Vec2 start, end;                  // Linear: offset 0 at start, 1 at end
-  Vec2 center;                      // Radial: offset 0 at center ...
-  float radius = 1.0f;              // ... 1 at this distance
+  Color color{1, 1, 1, 1};            // Solid
+  std::vector<GradientStop> stops{};  // Linear, Radial: sorted by offset
+  Vec2 start{}, end{};                // Linear: offset 0 at start, 1 at end
+  Vec2 center{};                      // Radial: offset 0 at center ...
+  float radius = 1.0f;                // ... 1 at this distance
 
   static Paint Solid(Color c) {
     Paint p;
@@ -84,7 +84,7 @@ enum class TextBaseline { Top, Middle, Bottom };
 
 struct TextStyle {
   float size = 16.0f;  // font size in pixels (not scaled by the transform)
-  Color color;
+  Color color{1, 1, 1, 1};
   bool bold = false;
   TextAlign align = TextAlign::Left;          // where the anchor sits horizontally
   TextBaseline baseline = TextBaseline::Top;  // ... and vertically, for the whole block
