@@ -3,6 +3,8 @@
 #include "audio/audio_registry.h"
 #include "core/core_registry.h"
 #include "core/flow_registry.h"
+#include "core/level_controller_registry.h"
+#include "enemies/enemies_registry.h"
 #include "engine/assets/engine_registrations.h"
 #include "engine/audio/audio_registry.h"
 #include "engine/render/animation_registry.h"
@@ -10,6 +12,8 @@
 #include "engine/ui/ui_registry.h"
 #include "levels/levels_registry.h"
 #include "localisation/localisation_registry.h"
+#include "player/player_registry.h"
+#include "props/props_registry.h"
 #include "skins/skins_registry.h"
 #include "ui/game_ui_registry.h"
 
@@ -27,9 +31,13 @@ void RegisterAllComponents() {
   engine::RegisterAudioComponents();
   RegisterCoreComponents();
   RegisterFlowComponents();
+  RegisterLevelControllerComponents();
   RegisterLocalisationComponents();
   RegisterLevelComponents();
   RegisterSkinComponents();
+  RegisterEnemyComponents();
+  RegisterPropComponents();
+  RegisterPlayerComponents();
   RegisterGameAudioComponents();  // after the engine's audio, whose "AudioClip" value it uses
   RegisterGameUiComponents();
 }

@@ -1,0 +1,67 @@
+#include "props/destructible.h"
+
+#include "engine/object/game_object.h"
+
+const char* DeathCauseName(DeathCause cause) {
+  switch (cause) {
+    case DeathCause::DEFAULT:
+      return "DEFAULT";
+    case DeathCause::SAW:
+      return "SAW";
+    case DeathCause::SPIKES:
+      return "SPIKES";
+    case DeathCause::TAZER:
+      return "TAZER";
+    case DeathCause::LASER:
+      return "LASER";
+    case DeathCause::COLLISION:
+      return "COLLISION";
+    case DeathCause::EXPLOSION:
+      return "EXPLOSION";
+    case DeathCause::KATANA:
+      return "KATANA";
+    case DeathCause::KUNAI:
+      return "KUNAI";
+  }
+  return "UNKNOWN";
+}
+
+void Destructible::Start() { TakeFallback(); }
+
+void Destructible::TakeFallback() {
+  if (fallbackTaken_) return;
+  fallbackTaken_ = true;
+  for (DeathCauseEvent& entry : deathEvents) {
+    if (entry.deathCause == DeathCause::DEFAULT) {
+      defaultDeathEvent_ = &entry.deathEvent;
+      return;
+    }
+  }
+}
+
+void Destructible::CallDestruction(DeathCause deathCause) {
+  // A kill in the first physics step can come before Start: fix the fallback now.
+  TakeFallback();
+  engine::Event<>* chosen = defaultDeathEvent_;
+  for (DeathCauseEvent& entry : deathEvents) {
+    if (entry.deathCause == deathCause) {
+      chosen = &entry.deathEvent;
+      break;
+    }
+  }
+  if (chosen) chosen->Raise();
+  onDeath.Raise(deathCause);
+}
+
+Destructible* Destructible::FindOn(engine::GameObject* object) {
+  if (!object) return nullptr;
+  return object->GetComponentInChildren<Destructible>(true);
+}
+
+void Destructible::OnCollisionEnter2D(const engine::Collision2D& /*collision*/) {
+  if (DestroyOnCollison) CallDestruction(DeathCause::COLLISION);
+}
+
+void Destructible::OnTriggerEnter2D(engine::Collider2D* /*other*/) {
+  if (DestroyOnCollison) CallDestruction(DeathCause::COLLISION);
+}
