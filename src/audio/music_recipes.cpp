@@ -137,6 +137,8 @@ engine::ClipRef MusicLoopArcade() {
   s.lead.wave = Wave::Pulse25;
   s.lead.envelope = {0.005f, 0.08f, 0.6f, 0.06f};
   s.lead.gain = 0.22f;
+  s.lead.cutoffStart = 7000.0f;  // takes the fizz off the pulse's top harmonics
+  s.lead.cutoffEnd = 3500.0f;
   s.lead.vibratoHz = 6.0f;
   s.lead.vibratoDepth = 0.08f;
   s.bass.wave = Wave::Square;
