@@ -3,6 +3,8 @@
 #include "engine/assets/component_registration.h"
 #include "ui/character_preview_image.h"
 #include "ui/menu_buttons.h"
+#include "ui/restart_button.h"
+#include "ui/ui_current_level.h"
 
 void RegisterGameUiComponents() {
   using namespace engine;
@@ -12,4 +14,6 @@ void RegisterGameUiComponents() {
       .Field("unitsPerHeight", &CharacterPreviewImage::unitsPerHeight);
   RegisterComponent<MainMenuPlayButton>("MainMenuPlayButton").Operation("Play", &MainMenuPlayButton::Play);
   RegisterComponent<BackToMenuButton>("BackToMenuButton").Operation("BackToMenu", &BackToMenuButton::BackToMenu);
+  RegisterComponent<RestartButton>("RestartButton").Operation("OnRestart", &RestartButton::OnRestart);
+  RegisterComponent<UI_CurrentLevel>("UI_CurrentLevel");
 }

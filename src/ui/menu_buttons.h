@@ -8,7 +8,7 @@ class MainMenuPlayButton : public engine::Component {
   void Play();
 };
 
-// Leaves the game room for the main menu.
+// Leaves the game room for the main menu (through the level controller when there is one).
 class BackToMenuButton : public engine::Component {
  public:
   void BackToMenu();
