@@ -1,0 +1,5 @@
+#pragma once
+// Registers the player's components with the component registry: the aim inputs and listeners,
+// the dash, its sounds and aiming line, the animation helpers and the player's death. Call once
+// at start-up, before the first template is built.
+void RegisterPlayerComponents();
