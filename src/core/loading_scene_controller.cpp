@@ -1,6 +1,10 @@
 #include "core/loading_scene_controller.h"
 
+#include "audio/audio_controller.h"
+#include "audio/audio_preferences.h"
+#include "audio/vibration_controller.h"
 #include "core/globals.h"
+#include "engine/object/game_object.h"
 #include "core/loading_canvas_controller.h"
 #include "core/scenes.h"
 #include "levels/game_mode_data_manager.h"
@@ -15,11 +19,19 @@ engine::Coroutine LoadingSceneController::StartUp() {
   UserPreferences* prefs = UserPreferences::instance();
   // Play time counts from start-up.
   if (prefs) prefs->InitializePlayerData();
+  // The sound and haptics read the player's options straight from the record.
+  AudioPreferences::Current() = {[] { return UserPreferences::instance()->playerData.sound; },
+                                 [] { return UserPreferences::instance()->playerData.music; },
+                                 [] { return UserPreferences::instance()->playerData.vibration; }};
   Globals::instance();
   LanguageController::instance();
   SkinsManager::instance();
   GameModeDataManager::instance();
   GameProgress::instance();
+  if (!AudioController::instance) AudioController::Create();
+  if (!VibrationController::Instance) {
+    engine::GameObject::Create("VibrationController")->AddComponent<VibrationController>();
+  }
   if (prefs) {
     prefs->playerData.gameRuns += 1;
     prefs->Save();
