@@ -10,6 +10,7 @@
 #include "app/run_loop.h"
 #include "app/screen_mapping.h"
 #include "app/script_player.h"
+#include "core/game_controller.h"
 #include "core/game_mode.h"
 #include "core/game_scenes.h"
 #include "core/gameplay_helper.h"
@@ -30,6 +31,8 @@ namespace {
 // play out), or after this long without a script.
 constexpr double kScriptTailSeconds = 1.0;
 constexpr double kDefaultHeadlessSeconds = 10.0;
+// Headless --until-outcome runs without --seconds give up after this much game time.
+constexpr double kOutcomeLimitSeconds = 120.0;
 
 engine::EngineConfig ConfigFrom(const CommandLine& o) {
   engine::EngineConfig c;
@@ -149,13 +152,31 @@ int RunApp(const CommandLine& o) {
       RunContext run{engine, script.get(), std::nullopt, false};
       if (o.seconds) {
         run.stopAtTime = *o.seconds;
+      } else if (o.headless && o.untilOutcome) {
+        run.stopAtTime = kOutcomeLimitSeconds;
       } else if (o.headless) {
         run.stopAtTime = script ? script->endTime() + kScriptTailSeconds : kDefaultHeadlessSeconds;
+      }
+      // --until-outcome: the level controller says when a win or a loss is settled.
+      bool outcome = false;
+      const auto outcomeKey = engine::CallbackKey::Slot(&outcome, 0);
+      if (o.untilOutcome) {
+        GameController::OnOutcomeSettled.Subscribe(outcomeKey, [&outcome, &engine] {
+          outcome = true;
+          engine.Quit();
+        });
       }
       if (o.headless) {
         RunHeadless(run);
       } else if (!RunWindow(run, o.width, o.height)) {
         exitCode = 1;
+      }
+      if (o.untilOutcome) {
+        GameController::OnOutcomeSettled.Unsubscribe(outcomeKey);
+        if (!outcome && exitCode == 0) {
+          engine::Log::Error("The run ended at {:.2f} s with no outcome", engine.time().time);
+          exitCode = 1;
+        }
       }
       if (run.screenshotFailed) exitCode = 1;
       if (exitCode == 0 && !o.screenshot.empty() && !SaveScreenshot(engine, o.screenshot)) exitCode = 1;

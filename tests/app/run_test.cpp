@@ -143,6 +143,11 @@ TEST_F(RunTest, ModeAndLevelStartInTheGameRoom) {
   size_t first = trace.find(R"("kind":"scene")");
   ASSERT_NE(first, std::string::npos) << trace;
   EXPECT_EQ(trace.find(R"("kind":"scene","name":"GameRoom")"), first) << trace;
+
+  // Nobody plays: no win or loss comes, and a run that waited for one says so.
+  r = Run({"--headless", "--mode", "Standard", "--until-outcome", "--seconds", "0.5"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("The run ended at 0.50 s with no outcome"), std::string::npos) << r.err;
 }
 
 TEST_F(RunTest, MissingTemplateFailsTheRun) {
