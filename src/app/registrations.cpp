@@ -1,5 +1,7 @@
 #include "app/registrations.h"
 
+#include "ads/ads_registry.h"
+#include "analytics/analytics_registry.h"
 #include "audio/audio_registry.h"
 #include "core/core_registry.h"
 #include "core/flow_registry.h"
@@ -33,6 +35,8 @@ void RegisterAllComponents() {
   RegisterFlowComponents();
   RegisterLevelControllerComponents();
   RegisterLocalisationComponents();
+  RegisterAdsComponents();
+  RegisterAnalyticsComponents();
   RegisterLevelComponents();
   RegisterSkinComponents();
   RegisterEnemyComponents();
