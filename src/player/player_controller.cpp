@@ -119,10 +119,14 @@ void PlayerController::OnGroundEncounter(const engine::Collision2D& collision) {
   body->SetVelocity({0, 0});
   body->SetAngularVelocity(0.0f);
   body->SetGravityScale(0.0f);
-  const engine::ContactPoint2D& contact = collision.GetContact(0);
-  if (DustParticles) DustParticles.Instantiate(nullptr, contact.point, UpAlong(contact.normal));
-  body->SetPosition(contact.point);
-  body->SetRotation(UpAlong(contact.normal));
+  // A flat landing touches at two corners: stand between them rather than jump to one side.
+  Vec2 point;
+  for (int i = 0; i < collision.contactCount; ++i) point += collision.GetContact(i).point;
+  point = point / static_cast<float>(collision.contactCount);
+  Vec2 normal = collision.GetContact(0).normal;
+  if (DustParticles) DustParticles.Instantiate(nullptr, point, UpAlong(normal));
+  body->SetPosition(point);
+  body->SetRotation(UpAlong(normal));
   PlayAngleDependantAnimation(CheckGroundWidth());
   if (auto* attacher = collision.collider->gameObject()->GetComponent<PlayerAttacher>()) AttachToGround(attacher);
   SwitchColliders(true);
