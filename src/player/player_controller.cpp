@@ -74,7 +74,14 @@ void PlayerController::OnDash(Vec2 shootDirection, float distance) {
   body->SetGravityScale(0.0f);
   body->AddForce(shootDirection * PlayerVelocity, engine::ForceMode2D::Impulse);
   SetAnimationOffset({0, 0});
-  if (AnimatorContainer) AnimatorContainer->transform()->SetRotation(UpAlong(shootDirection));
+  if (AnimatorContainer) {
+    // Turn the body about its chest, where the flying collider is, not about its feet.
+    engine::Transform* container = AnimatorContainer->transform();
+    Vec2 pivot = CenterPoint ? CenterPoint->position() : container->position();
+    Vec2 pivotLocal = container->InverseTransformPoint(pivot);
+    container->SetRotation(UpAlong(shootDirection));
+    container->SetPosition(container->position() + (pivot - container->TransformPoint(pivotLocal)));
+  }
   PlayState("anim_main_flyingIdle");
   dashVelocity = body->velocity();
   onDash.Raise(shootDirection);
