@@ -4,9 +4,9 @@
 #include "audio/audio_preferences.h"
 #include "audio/vibration_controller.h"
 #include "core/globals.h"
-#include "engine/object/game_object.h"
 #include "core/loading_canvas_controller.h"
 #include "core/scenes.h"
+#include "engine/object/game_object.h"
 #include "levels/game_mode_data_manager.h"
 #include "levels/game_progress.h"
 #include "localisation/language_controller.h"
@@ -16,6 +16,12 @@
 void LoadingSceneController::Start() { StartCoroutine(StartUp()); }
 
 engine::Coroutine LoadingSceneController::StartUp() {
+  StartServices();
+  co_await engine::WaitForSeconds{0.5f};
+  LoadingCanvasController::LoadScene(Scenes::MAIN_MENU);
+}
+
+void LoadingSceneController::StartServices() {
   UserPreferences* prefs = UserPreferences::instance();
   // Play time counts from start-up.
   if (prefs) prefs->InitializePlayerData();
@@ -36,6 +42,4 @@ engine::Coroutine LoadingSceneController::StartUp() {
     prefs->playerData.gameRuns += 1;
     prefs->Save();
   }
-  co_await engine::WaitForSeconds{0.5f};
-  LoadingCanvasController::LoadScene(Scenes::MAIN_MENU);
 }

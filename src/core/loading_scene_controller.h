@@ -7,6 +7,10 @@ class LoadingSceneController : public engine::Component {
  public:
   void Start() override;
 
+  // Brings the cross-scene singletons up in their order and counts the run: what every run does
+  // first, whether it opens on the start-up scene or straight in a level.
+  static void StartServices();
+
  private:
   engine::Coroutine StartUp();
 };
