@@ -6,6 +6,7 @@
 
 #include "engine/assets/component_registration.h"
 #include "engine/assets/resources.h"
+#include "engine/core/color_text.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
@@ -67,30 +68,11 @@ bool ReadVec2(const nlohmann::json& v, Vec2& out, FieldReader& r) {
   return false;
 }
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
-
 bool ReadColor(const nlohmann::json& v, Color& out, FieldReader& r) {
   if (v.is_string()) {
-    const std::string s = v.get<std::string>();
-    if ((s.size() == 7 || s.size() == 9) && s[0] == '#') {
-      uint8_t channels[4] = {255, 255, 255, 255};
-      bool ok = true;
-      for (size_t i = 1, k = 0; i + 1 < s.size(); i += 2, ++k) {
-        int hi = HexDigit(s[i]), lo = HexDigit(s[i + 1]);
-        if (hi < 0 || lo < 0) ok = false;
-        channels[k] = static_cast<uint8_t>(hi * 16 + lo);
-      }
-      if (ok) {
-        out = Color::FromRgba8(channels[0], channels[1], channels[2], channels[3]);
-        return true;
-      }
+    if (auto c = ParseHexColor(v.get_ref<const std::string&>())) {
+      out = *c;
+      return true;
     }
   } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
     float c[4] = {1, 1, 1, 1};

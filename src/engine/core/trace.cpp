@@ -6,6 +6,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
+#include "engine/core/trace_json.h"
 
 namespace engine::Trace {
 namespace {
@@ -14,21 +15,7 @@ std::function<Clock()> g_clock;
 std::FILE* g_file = nullptr;
 Capture* g_capture = nullptr;
 
-nlohmann::ordered_json ToJson(const TraceValue& v) {
-  return std::visit(
-      [](const auto& x) -> nlohmann::ordered_json {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::nullptr_t>) {
-          return nullptr;
-        } else if constexpr (std::is_same_v<T, double>) {
-          // Rounded so that the text is short and stable.
-          return std::isfinite(x) ? std::round(x * 1e5) / 1e5 : 0.0;
-        } else {
-          return x;
-        }
-      },
-      v);
-}
+nlohmann::ordered_json ToJson(const TraceValue& v) { return TraceValueToJson(v, 5); }
 
 nlohmann::ordered_json Header(std::string_view kind) {
   Clock c = g_clock ? g_clock() : Clock{};
@@ -97,5 +84,24 @@ int Capture::Count(std::string_view needle) const {
 }  // namespace engine::Trace
 
 namespace engine {
+
+nlohmann::ordered_json TraceValueToJson(const TraceValue& v, int roundDigits) {
+  return std::visit(
+      [roundDigits](const auto& x) -> nlohmann::ordered_json {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+          return nullptr;
+        } else if constexpr (std::is_same_v<T, double>) {
+          if (!std::isfinite(x)) return 0.0;
+          if (roundDigits <= 0) return x;
+          double scale = std::pow(10.0, roundDigits);
+          return std::round(x * scale) / scale;
+        } else {
+          return x;
+        }
+      },
+      v);
+}
+
 void TraceEventRaised(const char* name, std::vector<TraceValue> args) { Trace::WriteEvent("event", name, args); }
 }  // namespace engine

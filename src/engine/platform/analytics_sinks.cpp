@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
+#include "engine/core/trace_json.h"
 #include "engine/object/system.h"
 #include "engine/platform/paths.h"
 
@@ -24,20 +25,6 @@ std::shared_ptr<char> CurrentRun() {
   return engine ? engine->GetSystem<AnalyticsRunSystem>().token : nullptr;
 }
 
-nlohmann::ordered_json ToJson(const TraceValue& v) {
-  return std::visit(
-      [](const auto& x) -> nlohmann::ordered_json {
-        using T = std::decay_t<decltype(x)>;
-        if constexpr (std::is_same_v<T, std::nullptr_t>) {
-          return nullptr;
-        } else if constexpr (std::is_same_v<T, double>) {
-          return std::isfinite(x) ? x : 0.0;
-        } else {
-          return x;
-        }
-      },
-      v);
-}
 
 // Keys of the trace record itself; a parameter with such a name gets a prefix there.
 bool IsTraceHeaderKey(const std::string& key) {
@@ -69,7 +56,7 @@ void AnalyticsSink::ReportEvent(std::string_view name, const Params& params) {
   nlohmann::ordered_json line;
   line["event"] = std::string(name);
   line["params"] = nlohmann::ordered_json::object();
-  for (const auto& p : params) line["params"][p.key] = ToJson(p.value);
+  for (const auto& p : params) line["params"][p.key] = TraceValueToJson(p.value);
   std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
   text += '\n';
 

@@ -2,29 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
-namespace engine {
+#include "engine/core/color_text.h"
 
-namespace {
-int HexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-}  // namespace
+namespace engine {
 
 bool ReadColorJson(const nlohmann::json& j, Color& out) {
   if (j.is_string()) {
-    const std::string& s = j.get_ref<const std::string&>();
-    if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return false;
-    float ch[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i + 1 < s.size(); i += 2) {
-      int hi = HexDigit(s[i + 1]), lo = HexDigit(s[i + 2]);
-      if (hi < 0 || lo < 0) return false;
-      ch[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-    }
-    out = {ch[0], ch[1], ch[2], ch[3]};
-    return true;
+    auto c = ParseHexColor(j.get_ref<const std::string&>());
+    if (c) out = *c;
+    return c.has_value();
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float ch[4] = {0, 0, 0, 1};

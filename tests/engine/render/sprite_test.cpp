@@ -81,11 +81,14 @@ class ShippedArt : public testing_support::EngineTest {};
 TEST_F(ShippedArt, AllSpritesAndProfilesLoad) {
   namespace fs = std::filesystem;
   int sprites = 0, profiles = 0;
-  for (auto& e : fs::directory_iterator(fs::path(engine::Resources::RootDir()) / "Sprites")) {
+  const fs::path spriteRoot = fs::path(engine::Resources::RootDir()) / "Sprites";
+  for (auto& e : fs::recursive_directory_iterator(spriteRoot)) {
+    if (!e.is_regular_file()) continue;
+    std::string name = fs::relative(e.path(), spriteRoot).replace_extension().generic_string();
     std::string error;
-    auto j = engine::Resources::LoadJson("Sprites/" + e.path().stem().string());
+    auto j = engine::Resources::LoadJson("Sprites/" + name);
     ASSERT_TRUE(j) << e.path();
-    EXPECT_TRUE(Sprite::FromJson(e.path().stem().string(), *j, error)) << e.path() << ": " << error;
+    EXPECT_TRUE(Sprite::FromJson(name, *j, error)) << e.path() << ": " << error;
     ++sprites;
   }
   for (auto& e : fs::directory_iterator(fs::path(engine::Resources::RootDir()) / "SpriteShapes")) {
