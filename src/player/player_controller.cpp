@@ -111,6 +111,9 @@ void PlayerController::Cut(engine::GameObject* other) {
   if (!victim) return;
   victim->CallDestruction(DeathCause::KATANA);
   PlayState("anim_main_flyingAttack");
+  // The blade cuts through: a solid victim does not deflect the flight.
+  if (engine::Rigidbody2D* body = Rig.get(); body && !standing_ && inputDisabled && dashVelocity.SqrLength() > 0.0f)
+    body->SetVelocity(dashVelocity);
   if (SlashParticles) {
     if (engine::GameObject* slash = SlashParticles.Instantiate(other->transform())) {
       slash->transform()->SetLocalPosition({0, 1});

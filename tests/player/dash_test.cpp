@@ -250,6 +250,10 @@ TEST_F(DashTest, TouchingASolidTargetCutsItAndPlaysTheAttack) {
   EXPECT_EQ(solid.katana, 1);
   EXPECT_TRUE(attacked) << State(pc);
   EXPECT_FALSE(pc->IsStanding());
+  // The cut does not deflect the flight.
+  EXPECT_NEAR(pc->Rig->velocity().x, 0.0f, 1e-3f);
+  EXPECT_NEAR(pc->Rig->velocity().y, pc->dashVelocity.y, 1e-3f);
+  EXPECT_GT(pc->dashVelocity.y, 10.0f);
 }
 
 TEST_F(DashTest, AnExplosionBeforeAnyDashLeavesTheCharacterFloatingStill) {
