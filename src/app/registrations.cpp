@@ -18,6 +18,7 @@
 #include "props/props_registry.h"
 #include "skins/skins_registry.h"
 #include "ui/game_ui_registry.h"
+#include "util/util_registry.h"
 
 namespace app {
 
@@ -35,6 +36,7 @@ void RegisterAllComponents() {
   RegisterFlowComponents();
   RegisterLevelControllerComponents();
   RegisterLocalisationComponents();
+  RegisterUtilComponents();
   RegisterAdsComponents();
   RegisterAnalyticsComponents();
   RegisterLevelComponents();

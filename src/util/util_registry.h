@@ -1,0 +1,3 @@
+#pragma once
+// Template registrations of the screen-fitting components.
+void RegisterUtilComponents();
