@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/audio/audio_mixer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/animator.h"
 #include "player/player_attacher.h"
@@ -89,7 +90,11 @@ TEST_F(DashTest, AReleaseTowardANearWallIsRefusedAndAFartherOneDashes) {
     if (c.wallDistance > 0) Surface("Wall", {c.wallDistance + 0.5f, -5}, {1, 12});
     PlayerController* pc = Standing({0, -10});
     ASSERT_NE(pc, nullptr);
+    Frames(10);  // past the level's first quiet tenth of a second
+    engine::AudioMixer& mixer = engine_->GetSystem<engine::AudioMixer>();
+    int voices = mixer.ActiveVoiceCount();
     DashToward(pc, {1, 0});
+    EXPECT_EQ(mixer.ActiveVoiceCount() > voices, c.dashes);  // a refused dash makes no sound
     EXPECT_EQ(dashes_, c.dashes ? 1 : 0);
     EXPECT_EQ(pc->inputDisabled, c.dashes);
     Frames(2);
