@@ -8,7 +8,6 @@
 #include "engine/core/log.h"
 #include "levels/game_mode_data_manager.h"
 #include "save/encrypted_file.h"
-#include "save/safe_file.h"
 
 std::string GameModeProgress::FileName() const {
   return std::string(RAW_PROGRESS_FILE) + std::to_string(static_cast<int>(gameMode)) + PROGRESS_FILE_EXTENSION;
@@ -18,12 +17,9 @@ GameModeProgress GameModeProgress::Build(GameMode mode) {
   GameModeProgress p;
   p.gameMode = mode;
   if (EncryptedFile::FileExists(p.FileName())) {
-    std::string text = EncryptedFile::ReadFile(p.FileName());  // a damaged file is moved aside and reads empty
+    std::string text = EncryptedFile::ReadFile(p.FileName());  // a damaged file is kept aside and reads empty
     if (!text.empty() && p.LoadJson(text)) return p;
-    if (!text.empty()) {
-      std::string aside = SafeFile::MoveAside(EncryptedFile::PathOf(p.FileName()));
-      engine::Log::Warning("'{}' is not a progress record; it was kept as '{}' and starts again", p.FileName(), aside);
-    }
+    if (!text.empty()) EncryptedFile::KeepDamaged(EncryptedFile::PathOf(p.FileName()));
   }
   p.CreateDefaults();
   return p;

@@ -3,36 +3,61 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/platform/files.h"
 #include "save/des_cipher.h"
-#include "save/safe_file.h"
 #include "save/save_settings.h"
 
 std::string EncryptedFile::PathOf(const std::string& fileName) {
   return (std::filesystem::path(SaveSettings::PersistentDataPath()) / SUB_FOLDER / fileName).lexically_normal().string();
 }
 
-bool EncryptedFile::FileExists(const std::string& fileName) { return SafeFile::Exists(PathOf(fileName)); }
+bool EncryptedFile::FileExists(const std::string& fileName) { return engine::Files::Exists(PathOf(fileName)); }
 
 std::string EncryptedFile::ReadFile(const std::string& fileName) {
-  std::string path = PathOf(fileName);
-  auto text = SafeFile::ReadText(path);
-  if (!text) return "";
-  auto plain = DES::DecryptFromBase64(*text, SaveSettings::EncryptedFilePassword());
-  if (!plain) {
-    std::string aside = SafeFile::MoveAside(path);
-    engine::Log::Warning("'{}' could not be decrypted; it was kept as '{}' and starts again", fileName, aside);
-    return "";
-  }
-  return *plain;
+  ReadResult r = ReadEncrypted(PathOf(fileName), SaveSettings::EncryptedFilePassword());
+  return r.status == ReadResult::Read ? r.text : "";
 }
 
 bool EncryptedFile::WriteFile(const std::string& fileName, const std::string& content) {
-  auto cipher = DES::EncryptToBase64(content, SaveSettings::EncryptedFilePassword());
-  if (!cipher) {
-    engine::Log::Error("The encrypted-file password is not 8 ASCII characters; '{}' was not written", fileName);
-    return false;
-  }
-  return SafeFile::WriteText(PathOf(fileName), *cipher);
+  return WriteEncrypted(PathOf(fileName), content, SaveSettings::EncryptedFilePassword());
 }
 
-bool EncryptedFile::DeleteFile(const std::string& fileName) { return SafeFile::Remove(PathOf(fileName)); }
+bool EncryptedFile::DeleteFile(const std::string& fileName) { return engine::Files::Remove(PathOf(fileName)); }
+
+EncryptedFile::ReadResult EncryptedFile::ReadEncrypted(const std::string& path, const std::string& password) {
+  ReadResult r;
+  std::string cipher;
+  if (!engine::Files::Exists(path) || !engine::Files::ReadAll(path, cipher)) return r;
+  auto plain = DES::DecryptFromBase64(cipher, password);
+  if (!plain) {
+    KeepDamaged(path);
+    r.status = ReadResult::Damaged;
+    return r;
+  }
+  r.status = ReadResult::Read;
+  r.text = std::move(*plain);
+  return r;
+}
+
+bool EncryptedFile::WriteEncrypted(const std::string& path, const std::string& content, const std::string& password) {
+  auto cipher = DES::EncryptToBase64(content, password);
+  if (!cipher) {
+    engine::Log::Error("The password for '{}' is not 8 ASCII characters; nothing was written", path);
+    return false;
+  }
+  std::string error;
+  if (!engine::Files::WriteAtomic(path, *cipher, &error)) {
+    engine::Log::Error("Cannot write '{}' ({}); the previous file is kept", path, error);
+    return false;
+  }
+  return true;
+}
+
+void EncryptedFile::KeepDamaged(const std::string& path) {
+  std::string kept, error;
+  if (engine::Files::KeepAside(path, &kept, &error)) {
+    engine::Log::Warning("'{}' could not be read; it was kept as '{}' and starts again", path, kept);
+  } else {
+    engine::Log::Error("'{}' could not be read and could not be kept aside ({})", path, error);
+  }
+}

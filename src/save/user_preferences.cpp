@@ -3,8 +3,7 @@
 #include <ctime>
 
 #include "engine/core/log.h"
-#include "save/des_cipher.h"
-#include "save/safe_file.h"
+#include "save/encrypted_file.h"
 #include "save/save_settings.h"
 
 namespace {
@@ -33,27 +32,18 @@ std::string UserPreferences::SavePath() const { return SaveSettings::PersistentD
 void UserPreferences::Load() {
   playerData = PlayerData{};
   std::string path = SavePath();
-  auto text = SafeFile::ReadText(path);
-  if (!text) return;  // a new player
-  auto json = DES::DecryptFromBase64(*text, SaveSettings::UserPreferencesPassword());
-  auto data = json ? PlayerData::FromJson(*json) : std::nullopt;
-  if (data) {
+  auto file = EncryptedFile::ReadEncrypted(path, SaveSettings::UserPreferencesPassword());
+  if (file.status != EncryptedFile::ReadResult::Read) return;  // a new player, or a damaged file kept aside
+  if (auto data = PlayerData::FromJson(file.text)) {
     playerData = std::move(*data);
-    return;
+  } else {
+    EncryptedFile::KeepDamaged(path);
   }
-  std::string aside = SafeFile::MoveAside(path);
-  engine::Log::Warning("The save file could not be read; it was kept as '{}' and the game starts from a new record",
-                       aside.empty() ? path : aside);
 }
 
 bool UserPreferences::Save() {
   playerData.saveDate = LocalDateTimeText();
-  auto cipher = DES::EncryptToBase64(playerData.ToJson(), SaveSettings::UserPreferencesPassword());
-  if (!cipher) {
-    engine::Log::Error("The save password is not 8 ASCII characters; nothing was saved");
-    return false;
-  }
-  return SafeFile::WriteText(SavePath(), *cipher);
+  return EncryptedFile::WriteEncrypted(SavePath(), playerData.ToJson(), SaveSettings::UserPreferencesPassword());
 }
 
 void UserPreferences::InitializePlayerData() {

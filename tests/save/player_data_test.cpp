@@ -4,7 +4,7 @@
 #include "engine/core/log.h"
 #include "save/des_cipher.h"
 #include "save/player_currency.h"
-#include "save/safe_file.h"
+#include "engine/platform/files.h"
 #include "save/user_preferences.h"
 #include "support/game_fixture.h"
 
@@ -12,10 +12,13 @@ using testing_support::GameTest;
 
 namespace {
 
+std::string ReadBytes(const std::string& path) {
+  std::string text;
+  return engine::Files::ReadAll(path, text) ? text : "<missing>";
+}
+
 std::string ReadPlain(const std::string& path, const char* password = "vk8m3hz2") {
-  auto text = SafeFile::ReadText(path);
-  if (!text) return "<missing>";
-  return DES::DecryptFromBase64(*text, password).value_or("<undecryptable>");
+  return DES::DecryptFromBase64(ReadBytes(path), password).value_or("<undecryptable>");
 }
 
 void WriteRaw(const std::string& path, const std::string& bytes) {
@@ -80,11 +83,11 @@ TEST_F(PlayerDataTest, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(prefs->playerData.money, 500) << c.what;
     EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "userPreferences.dat.damaged")) << c.what;
     ASSERT_TRUE(std::filesystem::exists(path + ".damaged")) << c.what;
-    EXPECT_EQ(*SafeFile::ReadText(path + ".damaged"), c.bytes) << c.what;
+    EXPECT_EQ(ReadBytes(path + ".damaged"), c.bytes) << c.what;
     // The record is usable and a later save does not touch the kept copy.
     prefs->playerData.money = 9;
     EXPECT_TRUE(prefs->Save());
-    EXPECT_EQ(*SafeFile::ReadText(path + ".damaged"), c.bytes) << c.what;
+    EXPECT_EQ(ReadBytes(path + ".damaged"), c.bytes) << c.what;
   }
 }
 

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace engine::Files {
 namespace {
 bool Fail(std::string* error, const std::string& what) {
@@ -35,11 +38,17 @@ bool ReadAll(const std::string& path, std::string& out, std::string* error) {
 
 bool WriteAtomic(const std::string& path, const std::string& data, std::string* error) {
   std::string temp = path + ".tmp";
-  std::FILE* f = std::fopen(temp.c_str(), "wb");
-  if (!f) return Fail(error, std::strerror(errno));
-  bool ok = std::fwrite(data.data(), 1, data.size(), f) == data.size();
-  ok = (std::fflush(f) == 0) && ok;
-  ok = (std::fclose(f) == 0) && ok;
+  int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return Fail(error, std::strerror(errno));
+  size_t written = 0;
+  while (written < data.size()) {
+    ssize_t n = ::write(fd, data.data() + written, data.size() - written);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    written += static_cast<size_t>(n);
+  }
+  bool ok = written == data.size() && ::fsync(fd) == 0;
+  ok = (::close(fd) == 0) && ok;
   if (!ok) {
     std::remove(temp.c_str());
     return Fail(error, "write error");
@@ -53,10 +62,19 @@ bool WriteAtomic(const std::string& path, const std::string& data, std::string* 
   return true;
 }
 
-bool KeepAside(const std::string& path, std::string* error) {
+bool KeepAside(const std::string& path, std::string* keptAs, std::string* error) {
   std::error_code ec;
-  std::filesystem::rename(path, path + ".damaged", ec);
-  return ec ? Fail(error, ec.message()) : true;
+  std::string target = path + ".damaged";
+  for (int n = 2; std::filesystem::exists(target, ec) && n < 10000; ++n) target = path + ".damaged." + std::to_string(n);
+  std::filesystem::rename(path, target, ec);
+  if (ec) return Fail(error, ec.message());
+  if (keptAs) *keptAs = target;
+  return true;
+}
+
+bool Remove(const std::string& path) {
+  std::error_code ec;
+  return std::filesystem::remove(path, ec);
 }
 
 }  // namespace engine::Files

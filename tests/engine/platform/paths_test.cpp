@@ -120,3 +120,20 @@ TEST(Files, FailuresSayWhy) {
 }
 
 }  // namespace
+
+TEST(Files, EarlierDamagedCopiesAreNeverReplaced) {
+  fs::path dir = FreshDir("aside");
+  fs::create_directories(dir);
+  std::string path = (dir / "save.dat").string(), kept;
+  for (const char* content : {"first", "second"}) {
+    ASSERT_TRUE(engine::Files::WriteAtomic(path, content));
+    ASSERT_TRUE(engine::Files::KeepAside(path, &kept));
+  }
+  EXPECT_EQ(kept, path + ".damaged.2");
+  std::string first, second;
+  ASSERT_TRUE(engine::Files::ReadAll(path + ".damaged", first));
+  ASSERT_TRUE(engine::Files::ReadAll(path + ".damaged.2", second));
+  EXPECT_EQ(first, "first");
+  EXPECT_EQ(second, "second");
+  fs::remove_all(dir);
+}
