@@ -1,6 +1,8 @@
 #include "props/destructible.h"
 
 #include "engine/object/game_object.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
 
 const char* DeathCauseName(DeathCause cause) {
   switch (cause) {
@@ -56,6 +58,14 @@ void Destructible::CallDestruction(DeathCause deathCause) {
 Destructible* Destructible::FindOn(engine::GameObject* object) {
   if (!object) return nullptr;
   return object->GetComponentInChildren<Destructible>(true);
+}
+
+Destructible* Destructible::FindVictim(const engine::Collider2D* shape) {
+  if (!shape) return nullptr;
+  if (Destructible* found = FindOn(shape->gameObject())) return found;
+  engine::Rigidbody2D* body = shape->attachedRigidbody();
+  if (!body || body->gameObject() == shape->gameObject()) return nullptr;
+  return FindOn(body->gameObject());
 }
 
 void Destructible::OnCollisionEnter2D(const engine::Collision2D& /*collision*/) {

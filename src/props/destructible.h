@@ -38,6 +38,9 @@ class Destructible : public engine::Component {
 
   // The victim a hazard acts on: the first Destructible on the object or its descendants.
   static Destructible* FindOn(engine::GameObject* object);
+  // The victim behind a touched shape: searched from the shape's object, then from its body's
+  // object, since characters keep their shapes on children of the object that carries the body.
+  static Destructible* FindVictim(const engine::Collider2D* shape);
 
   void Start() override;
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;

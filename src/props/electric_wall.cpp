@@ -69,7 +69,7 @@ void ElectricWall::FixedUpdate() {
     for (int h = 0; h < count; ++h) {
       engine::Collider2D* shape = hits_[static_cast<size_t>(h)].collider;
       if (!shape) continue;
-      Destructible* victim = Destructible::FindOn(shape->gameObject());
+      Destructible* victim = Destructible::FindVictim(shape);
       if (!victim) continue;
       victim->CallDestruction(DeathCause::TAZER);
       // A body lying in the arc is hit every step: let the zap finish instead of restarting it.

@@ -68,15 +68,13 @@ void LaserBehaviour::SetBeamSize(float distance) {
   }
 }
 
-void LaserBehaviour::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (other) TryKill(other->gameObject());
-}
+void LaserBehaviour::OnTriggerEnter2D(engine::Collider2D* other) { TryKill(other); }
 
-void LaserBehaviour::OnCollisionEnter2D(const engine::Collision2D& collision) { TryKill(collision.gameObject); }
+void LaserBehaviour::OnCollisionEnter2D(const engine::Collision2D& collision) { TryKill(collision.collider); }
 
-void LaserBehaviour::TryKill(engine::GameObject* touched) {
-  if (!touched || dontTryToDestroyMask.Contains(touched->layer())) return;
-  Destructible* victim = Destructible::FindOn(touched);
+void LaserBehaviour::TryKill(const engine::Collider2D* touched) {
+  if (!touched || dontTryToDestroyMask.Contains(touched->gameObject()->layer())) return;
+  Destructible* victim = Destructible::FindVictim(touched);
   if (!victim) return;
   victim->CallDestruction(DeathCause::LASER);
   if (deathAudio) deathAudio->Play();

@@ -49,5 +49,5 @@ class LaserBehaviour : public engine::Component {
   void OnCollisionEnter2D(const engine::Collision2D& collision) override;
 
  private:
-  void TryKill(engine::GameObject* touched);
+  void TryKill(const engine::Collider2D* touched);
 };

@@ -12,15 +12,12 @@ void Saw::Update() {
   blade->SetLocalRotation(blade->localRotation() + rotationSpeed * engine::Time::deltaTime());
 }
 
-void Saw::OnCollisionEnter2D(const engine::Collision2D& collision) { Kill(collision.gameObject, DeathCause::SAW); }
+void Saw::OnCollisionEnter2D(const engine::Collision2D& collision) { Kill(collision.collider, DeathCause::SAW); }
 
-void Saw::OnTriggerEnter2D(engine::Collider2D* other) {
-  if (!other) return;
-  Kill(other->gameObject(), DeathCause::SPIKES);
-}
+void Saw::OnTriggerEnter2D(engine::Collider2D* other) { Kill(other, DeathCause::SPIKES); }
 
-void Saw::Kill(engine::GameObject* touched, DeathCause cause) {
-  Destructible* victim = Destructible::FindOn(touched);
+void Saw::Kill(const engine::Collider2D* touched, DeathCause cause) {
+  Destructible* victim = Destructible::FindVictim(touched);
   if (!victim) return;
   victim->CallDestruction(cause);
   PlaySawSound();

@@ -25,7 +25,7 @@ class Saw : public engine::Component {
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
  private:
-  void Kill(engine::GameObject* touched, DeathCause cause);
+  void Kill(const engine::Collider2D* touched, DeathCause cause);
   void PlaySawSound();
   void StopSawSound();
 };

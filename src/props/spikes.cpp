@@ -50,7 +50,7 @@ void Spikes::FixedUpdate() {
 void Spikes::OnTriggerEnter2D(engine::Collider2D* other) {
   if (!other || !jointAttacher_) return;
   engine::GameObject* touched = other->gameObject();
-  if (Destructible* victim = Destructible::FindOn(touched)) {
+  if (Destructible* victim = Destructible::FindVictim(other)) {
     victim->CallDestruction(DeathCause::SPIKES);
     PlaySpikeSound();
     return;

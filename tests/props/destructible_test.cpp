@@ -134,5 +134,21 @@ TEST_F(PropsTest, VictimIsFoundOnTheObjectOrBelowIt) {
   EXPECT_EQ(Destructible::FindOn(nullptr), nullptr);
 }
 
+TEST_F(PropsTest, VictimBehindAShapeOnAChildIsTheBodysObject) {
+  // A character: the body and the Destructible on the root, the shape on a child.
+  GameObject* character = Create("Character");
+  character->AddComponent<Rigidbody2D>();
+  auto* d = character->AddComponent<Destructible>();
+  GameObject* shapeObject = Create("Shape", character->transform());
+  auto* shape = shapeObject->AddComponent<BoxCollider2D>();
+  EXPECT_EQ(Destructible::FindVictim(shape), d);
+  // A limb with a body of its own is not its owner's victim.
+  GameObject* limb = Create("Limb", character->transform());
+  limb->AddComponent<Rigidbody2D>();
+  auto* limbShape = limb->AddComponent<BoxCollider2D>();
+  EXPECT_EQ(Destructible::FindVictim(limbShape), nullptr);
+  EXPECT_EQ(Destructible::FindVictim(nullptr), nullptr);
+}
+
 }  // namespace
 }  // namespace props_test
