@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -74,16 +75,23 @@ class LaserSpareTest : public LaserTest, public ::testing::WithParamInterface<Sp
 TEST_P(LaserSpareTest, SparedLayersCrossUnharmed) {
   LaserBehaviour* laser = MakeLaser({0, 5});
   ASSERT_NE(laser, nullptr);
-  laser->dontTryToDestroyMask = LayerMask::GetMask("Props");
-  laser->beamLayerMask = LayerMask::GetMask("Ground");  // the beam passes through the victim
+  // As authored: both layers stop the beam, props are spared.
+  ASSERT_TRUE(laser->dontTryToDestroyMask.Contains(LayerMask::NameToLayer("Props")));
+  ASSERT_FALSE(laser->dontTryToDestroyMask.Contains(LayerMask::NameToLayer("Enemy")));
   Ground({0, -5.5f}, {20, 1});
   Frames(2);
   DeathLog* crosser = Victim({-3, 0}, "Crosser", RigidbodyType2D::Dynamic, 0.3f, GetParam().layer);
   auto* body = crosser->gameObject()->GetComponent<Rigidbody2D>();
   body->SetGravityScale(0.0f);
   body->SetVelocity({6, 0});
-  Seconds(1.0);
+  float shortest = laser->BeamDistance();
+  for (int i = 0; i < 50; ++i) {
+    Frames(1);
+    shortest = std::min(shortest, laser->BeamDistance());
+  }
   ASSERT_GT(crosser->transform()->position().x, 2.0f);
+  EXPECT_LT(shortest, 5.1f);  // it blocked the beam on its way
+  EXPECT_NEAR(laser->BeamDistance(), 10.0f, 1e-3f);
   EXPECT_EQ(crosser->Count(), GetParam().expectedDeaths);
   if (crosser->Count() > 0) {
     EXPECT_EQ(crosser->causes.front(), DeathCause::LASER);
