@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "enemies/default_enemy.h"
 #include "enemies/enemy_skin.h"
 #include "enemies/hostage_bubble.h"
@@ -9,6 +11,8 @@
 #include "engine/physics/shapes.h"
 #include "engine/render/animator.h"
 #include "engine/render/text_mesh.h"
+#include "player/direction_input.h"
+#include "player/main_character.h"
 #include "props/destructible.h"
 
 using engine::Vec2;
@@ -178,6 +182,41 @@ TEST_F(EnemyKindsTest, AHostageFacingLeftGetsTheReversedBubbleThatPopsHoldsAndSh
   EXPECT_NEAR(bubble->value(), 1.0f, 1e-3f) << "holds for a second";
   Seconds(0.6);
   EXPECT_NEAR(bubble->value(), 0.0f, 1e-3f);
+}
+
+TEST_F(EnemyKindsTest, AnAimAtTheHeadScaresTheEnemyAndStopsItsFidgetsUntilRelease) {
+  engine::GameObject* player = engine::GameObject::Create("Player");
+  player->transform()->SetPosition({-6, -9});
+  auto* input = player->AddComponent<DirectionInput>();
+  player->AddComponent<MainCharacter>();
+  MakeFloor();
+  NPCEntity* npc = Spawn("Enemies/DefaultEnemy", {0, -10});
+  auto* enemy = npc->gameObject()->GetComponent<DefaultEnemy>();
+  const auto& listeners = input->aimListener.listeners();
+  ASSERT_NE(std::find(listeners.begin(), listeners.end(), enemy), listeners.end()) << "registered at its start";
+
+  // The head is one unit above the feet: (0, -9) is straight along +x from the aim origin.
+  Vec2 head = npc->transform()->position() + Vec2{0, 1};
+  Vec2 toHead = (head - Vec2{-6, -9}).Normalized();
+  struct Case {
+    float degreesOff;
+    bool scared;
+  };
+  for (Case c : {Case{0, true}, Case{17, true}, Case{-17, true}, Case{20, false}, Case{180, false}}) {
+    SCOPED_TRACE(c.degreesOff);
+    enemy->OnAimUpdate(toHead.Rotated(c.degreesOff));
+    EXPECT_EQ(enemy->IsScared(), c.scared);
+  }
+  enemy->OnAimUpdate(toHead);
+  auto* animator = npc->gameObject()->GetComponent<engine::Animator>();
+  Seconds(6.0);  // longer than any fidget period
+  EXPECT_EQ(animator->currentStateName(), "anim_enemy_scared");
+  enemy->OnAimEnd(toHead);
+  EXPECT_FALSE(enemy->IsScared());
+
+  engine::Destroy(npc->gameObject());
+  Frames(1);
+  EXPECT_EQ(std::find(listeners.begin(), listeners.end(), enemy), listeners.end()) << "gone with the enemy";
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <cmath>
 
 #include "enemies/delay.h"
+#include "enemies/enemy_force_interactor.h"
 #include "enemies/enemy_skin.h"
 #include "enemies/npc_death_audio.h"
 #include "enemies/ragdoll_2d.h"
 #include "enemies_fixture.h"
+#include "engine/physics/joints.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/rig.h"
 #include "save/user_preferences.h"
@@ -195,6 +197,27 @@ TEST_F(NPCEntityTest, AnNpcKilledDuringItsShockKeepsItsDeathLook) {
   Frames(60);
   EXPECT_EQ(npc->enemySkin->currentSkin(), EnemyAtlasType::Beaten);
   EXPECT_EQ(DeathsOf(npc), 1);
+}
+
+TEST_F(NPCEntityTest, AForceToolGrabKillsIntoARagdollAndPinsTheHeldLimbUntilReleased) {
+  MakeFloor();
+  NPCEntity* npc = Spawn("Enemies/DefaultEnemy", {0, -10});
+  auto* grab = npc->gameObject()->GetComponent<EnemyForceInteractor>();
+  ASSERT_NE(grab, nullptr);
+  grab->OnForceInfluenced();
+  EXPECT_TRUE(npc->gameObject()->GetComponent<Ragdoll2D>()->RagdollEnabled());
+  EXPECT_FALSE(npc->isDead) << "a grab kills through the ragdoll only";
+  EXPECT_EQ(DeathsOf(npc), 1);
+  RagdollBone* held = grab->mainRagdollBone.get();
+  ASSERT_NE(held, nullptr);
+  EXPECT_TRUE(held->boneRigidBody->freezeRotation());
+  ASSERT_NE(held->Joint(), nullptr);
+  EXPECT_FALSE(held->Joint()->autoConfigureConnectedAnchor());
+  EXPECT_EQ(held->Joint()->connectedAnchor().x, 0.0f);
+  EXPECT_EQ(held->Joint()->connectedAnchor().y, 0.0f);
+  grab->OnForceReleased();
+  EXPECT_FALSE(held->boneRigidBody->freezeRotation());
+  EXPECT_FALSE(grab->isFroceInfluenced);
 }
 
 }  // namespace
