@@ -343,10 +343,16 @@ void GameController::ReportLevelFinish(const std::string& result) {
 
 void GameController::LoadSelection(GameMode mode, std::shared_ptr<LevelData> level) {
   GameplayHelper::InitializeGameData(mode, std::move(level));
-  LoadingCanvasController::LoadScene(Scenes::GAME_ROOM);
+  LoadScene(Scenes::GAME_ROOM);
+}
+
+void GameController::LoadScene(const char* scene) {
+  sceneRequested_ = true;
+  LoadingCanvasController::LoadScene(scene);
 }
 
 void GameController::OnNextLevel(bool newLevel) {
+  if (sceneRequested_) return;  // a second press of the next button while the level already leaves
   isGameExiting = true;
   const GameMode mode = gameData.Mode();
   std::shared_ptr<LevelData> next = GameplayHelper::GetNextLevel(mode, CurrentLevelID());
@@ -369,7 +375,8 @@ void GameController::NextLevel() {
 }
 
 void GameController::OnRestartLevel() {
-  if (isGameExiting) return;  // a second press while the first is already leaving
+  // A second press while the first is already leaving or waiting for its ad.
+  if (sceneRequested_ || IsInvoking(kRestartLevelInvoke)) return;
   if (GameEndPermissions::RequestAd().AdDisplayed) {
     AdsController::OnInterstitialAdClosed.Subscribe(this, &GameController::RestartLevel);
     Invoke(kRestartLevelInvoke, AD_FALLBACK_DELAY, [this] { RestartLevel(); });
@@ -387,7 +394,7 @@ int GameController::RestartProgress(int remainingEnemies, int totalEnemies) {
 
 void GameController::RestartLevel() {
   // The interstitial's close and the fallback both lead here; only the first one acts.
-  if (isGameExiting) return;
+  if (sceneRequested_) return;
   isGameExiting = true;
   SetInputEnabled(false);
   AdsController::OnInterstitialAdClosed.Unsubscribe(this, &GameController::RestartLevel);
@@ -396,11 +403,11 @@ void GameController::RestartLevel() {
   YandexAnalyticsController::IncProperModeTimer(gameData.Mode(), t);
   const int progress = RestartProgress(static_cast<int>(spawnedEnemies.size()), totalEnemies);
   ReportStageFinish("restart", t, progress, 0);
-  LoadingCanvasController::LoadScene(Scenes::GAME_ROOM);
+  LoadScene(Scenes::GAME_ROOM);
 }
 
 void GameController::OnBackToMenu() {
-  if (isGameExiting) return;
+  if (sceneRequested_) return;
   isGameExiting = true;
   SetInputEnabled(false);
   const int t = ElapsedSeconds();
@@ -409,11 +416,11 @@ void GameController::OnBackToMenu() {
   ReportLevelFinish("leave");
   if (PlayerData* data = Data()) data->isLevelStartWithContinue = true;
   Save();
-  LoadingCanvasController::LoadScene(Scenes::MAIN_MENU);
+  LoadScene(Scenes::MAIN_MENU);
 }
 
 void GameController::OnSkipLevel() {
-  if (isGameExiting) return;
+  if (sceneRequested_) return;
   const GameMode mode = gameData.Mode();
   const LevelIds ids = IdsOf(gameData);
   if (PlayerData* data = Data()) data->stagesSkiped += 1;
@@ -430,7 +437,7 @@ void GameController::OnSkipLevel() {
 }
 
 void GameController::OnPreviousLevel() {
-  if (isGameExiting) return;
+  if (sceneRequested_) return;
   IGameModeData* data = ModeData();
   std::shared_ptr<LevelData> previous = data ? data->GetLevel(CurrentLevelID() - 1) : nullptr;
   if (!previous) return;  // the mode's first level has none before it

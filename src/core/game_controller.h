@@ -112,11 +112,15 @@ class GameController : public engine::Component {
   void ReportStageFinish(const std::string& result, int time, int progress, int skipped);
   void ReportLevelFinish(const std::string& result);
   void LoadSelection(GameMode mode, std::shared_ptr<LevelData> level);
+  void LoadScene(const char* scene);
   static void Save();
 
   engine::Ref<engine::GameObject> levelRoot_;
   std::vector<NPCEntity*> deadEnemies_;  // each enemy's death counts once
   bool subscribed_ = false;
   bool outcomeSettled_ = false;
+  // A scene change has been asked for: later requests to leave (double presses, a late ad
+  // close) are dropped.
+  bool sceneRequested_ = false;
   int overlayPass_ = 0;
 };

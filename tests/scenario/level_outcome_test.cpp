@@ -226,8 +226,11 @@ TEST_F(LevelOutcomeTest, TheLastLevelOfTheModeAnnouncesNewLevelsInsteadOfLoading
   Seconds(1.0);
   EXPECT_TRUE(Exists("NewLevelsSoon"));
   EXPECT_EQ(SelectedLevel(), 6);
-  ASSERT_NE(Controller(), nullptr);
   EXPECT_FALSE(Controller()->ActionsAllowed());
+  // The way back to the menu stays open.
+  Controller()->OnBackToMenu();
+  Seconds(1.0);
+  EXPECT_EQ(engine_->activeScene().name(), "MainMenu");
 }
 
 TEST_F(LevelOutcomeTest, LeavingForTheMenuReportsTheCloseAndStartsTheNextRunAsAContinue) {
@@ -369,6 +372,9 @@ TEST_F(InterstitialTest, ARestartWaitsForTheAdAndReportsOnce) {
   GameActions::OnRestartLevel.Raise();
   Seconds(1.0);
   EXPECT_EQ(Reports("stage_finish").size(), before) << "the ad is showing";
+  ASSERT_EQ(Reports("video_ads_started").size(), 1u);
+  GameActions::OnRestartLevel.Raise();  // pressed again behind the ad: no second ad
+  EXPECT_EQ(Reports("video_ads_started").size(), 1u);
   AdsController::OnInterstitialAdClosed.Raise();
   Seconds(5.0);  // past the fallback too
   std::vector<std::string> reports = Reports("stage_finish");
