@@ -286,14 +286,14 @@ namespace detail {
 void ReportBadDefault(const std::string& operation, const std::string& param);
 
 template <class P>
-ParamInfo MakeParam(const std::string& operation, size_t index, const std::vector<Param>& specs) {
+ParamInfo MakeParam(const std::string& operation, size_t index, const std::vector<Param>& declared) {
   using D = std::decay_t<P>;
   ParamInfo info;
-  info.name = index < specs.size() ? specs[index].name : fmt::format("arg{}", index);
+  info.name = index < declared.size() ? declared[index].name : fmt::format("arg{}", index);
   info.typeName = KindName<D>();
   info.type = typeid(D);
-  if (index < specs.size() && specs[index].hasDefault) {
-    const std::any& given = specs[index].defaultValue;
+  if (index < declared.size() && declared[index].hasDefault) {
+    const std::any& given = declared[index].defaultValue;
     if (given.type() == typeid(D)) {
       info.hasDefault = true;
       info.defaultValue = given;
@@ -334,9 +334,9 @@ ParamInfo MakeParam(const std::string& operation, size_t index, const std::vecto
 }
 
 template <class... P, size_t... I>
-std::vector<ParamInfo> MakeParams(const std::string& operation, const std::vector<Param>& specs,
+std::vector<ParamInfo> MakeParams(const std::string& operation, const std::vector<Param>& declared,
                                   std::index_sequence<I...>) {
-  return {MakeParam<P>(operation, I, specs)...};
+  return {MakeParam<P>(operation, I, declared)...};
 }
 
 template <class T, class B, class Fn, class... P, size_t... I>
