@@ -1,23 +1,15 @@
 #include "player/player_audio.h"
 
-#include <cmath>
-
 #include "engine/audio/audio_source.h"
 #include "engine/core/random.h"
 #include "engine/object/game_object.h"
 #include "engine/physics/collider2d.h"
 #include "engine/time/time.h"
 
-bool PlayerAudio::Delay::CanBeUse(float time) {
-  if (std::fabs(time - lastRequest) <= delay) return false;
-  lastRequest = time;
-  return true;
-}
-
 void PlayerAudio::Awake() {
   if (!playerAudioSource) playerAudioSource = gameObject()->GetComponent<engine::AudioSource>();
-  audioDelays[AudioType::Moving] = Delay{};
-  audioDelays[AudioType::Landing] = Delay{};
+  audioDelays[AudioType::Moving] = Delay(kAudioDelay);
+  audioDelays[AudioType::Landing] = Delay(kAudioDelay);
 }
 
 void PlayerAudio::PlayRandom(const std::vector<engine::ClipRef>& clips) {

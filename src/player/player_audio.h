@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "enemies/delay.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
@@ -19,13 +20,6 @@ class PlayerAudio : public engine::Component {
  public:
   enum class AudioType { Moving = 0, Landing = 1 };
   static constexpr float kAudioDelay = 0.1f;
-
-  // A once-per-interval gate in game time.
-  struct Delay {
-    float delay = kAudioDelay;
-    float lastRequest = 0.0f;
-    bool CanBeUse(float time);
-  };
 
   std::vector<engine::ClipRef> movingAudioClips;
   std::vector<engine::ClipRef> shoutAudioClips;
