@@ -53,6 +53,17 @@ TEST_F(EnemyKindsTest, AHitAtTheThresholdSpeedKillsAndJustBelowItDoesNot) {
   }
 }
 
+TEST_F(EnemyKindsTest, AnEnemyDroppedFromHighDiesOnLandingAndOneStandingLives) {
+  MakeFloor();
+  NPCEntity* standing = Spawn("Enemies/DefaultEnemy", {-3, -10});
+  NPCEntity* dropped = Spawn("Enemies/DefaultEnemy", {3, -2});
+  Seconds(2.0);
+  EXPECT_FALSE(standing->isDead);
+  EXPECT_TRUE(dropped->isDead);
+  EXPECT_EQ(dropped->enemySkin->currentSkin(), EnemyAtlasType::Beaten);
+  EXPECT_EQ(died, std::vector<NPCEntity*>{dropped});
+}
+
 TEST_F(EnemyKindsTest, ContactsWithIgnoredLayersNeverKill) {
   NPCEntity* npc = Spawn("Enemies/DefaultEnemy", {0, -10});
   engine::GameObject* player = engine::GameObject::Create("Player");
