@@ -33,24 +33,28 @@ void Destructible::Start() { TakeFallback(); }
 void Destructible::TakeFallback() {
   if (fallbackTaken_) return;
   fallbackTaken_ = true;
-  for (DeathCauseEvent& entry : deathEvents) {
+  int index = 0;
+  for (const DeathCauseEvent& entry : deathEvents) {
     if (entry.deathCause == DeathCause::DEFAULT) {
-      defaultDeathEvent_ = &entry.deathEvent;
+      defaultDeathEvent_ = index;
       return;
     }
+    ++index;
   }
 }
 
 void Destructible::CallDestruction(DeathCause deathCause) {
   // A kill in the first physics step can come before Start: fix the fallback now.
   TakeFallback();
-  engine::Event<>* chosen = defaultDeathEvent_;
+  engine::Event<>* chosen = nullptr;
+  engine::Event<>* fallback = nullptr;
+  int index = 0;
   for (DeathCauseEvent& entry : deathEvents) {
-    if (entry.deathCause == deathCause) {
-      chosen = &entry.deathEvent;
-      break;
-    }
+    if (!chosen && entry.deathCause == deathCause) chosen = &entry.deathEvent;
+    if (index == defaultDeathEvent_) fallback = &entry.deathEvent;
+    ++index;
   }
+  if (!chosen) chosen = fallback;
   if (chosen) chosen->Raise();
   onDeath.Raise(deathCause);
 }

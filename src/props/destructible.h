@@ -49,7 +49,8 @@ class Destructible : public engine::Component {
  private:
   void TakeFallback();
 
-  // The event of the first DEFAULT row, taken once at start.
-  engine::Event<>* defaultDeathEvent_ = nullptr;
+  // Position of the first DEFAULT row, taken once at start (-1: no fallback). A position and not
+  // a pointer, so a table replaced later can't leave it dangling.
+  int defaultDeathEvent_ = -1;
   bool fallbackTaken_ = false;
 };

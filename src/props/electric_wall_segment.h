@@ -26,7 +26,8 @@ class ElectricWallSegment : public engine::Component {
   float startWait = 0.0f;
   float activeTime = 1.0f;
   float inactiveTime = 1.0f;
-  engine::Ref<engine::SpriteRenderer> segmentRenderer;  // the post
+  // The post's drawing; on a child of the post, so its spin leaves the arc alone.
+  engine::Ref<engine::SpriteRenderer> segmentRenderer;
   std::string activeSprite;
   std::string disabledSprite;
   engine::Ref<engine::SpriteRenderer> electricity;  // the arc, sliced; effect reads "_scale"
