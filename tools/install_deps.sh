@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the game builds and runs with, when any is missing.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config
-  libbox2d-dev libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+  libbox2d-dev libsdl2-dev libsdl2-ttf-dev
   nlohmann-json3-dev nettle-dev libinih-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   zlib1g-dev)
