@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "engine/render/rasterizer.h"
 
@@ -39,6 +40,34 @@ void AppendArc(std::vector<Vec2>& out, Vec2 c, Vec2 radii, float fromRad, float 
 }
 
 uint32_t ToByte(float v) { return static_cast<uint32_t>(Clamp01(v) * 255.0f + 0.5f); }
+
+}  // namespace
+
+namespace {
+
+// The 256 premultiplied colours of a gradient, t = i / 255. Art repeats the same few gradients
+// on every frame, so recent tables are kept, found by the exact bits of their stops.
+const uint32_t* GradientTable(const Paint& paint) {
+  struct Entry {
+    std::vector<GradientStop> stops;
+    std::array<uint32_t, 256> table;
+  };
+  constexpr size_t kEntries = 32;
+  static thread_local std::array<Entry, kEntries> cache;
+  static thread_local size_t used = 0, next = 0;
+  const size_t bytes = paint.stops.size() * sizeof(GradientStop);
+  for (size_t i = 0; i < used; ++i) {
+    const Entry& e = cache[i];
+    if (e.stops.size() == paint.stops.size() && std::memcmp(e.stops.data(), paint.stops.data(), bytes) == 0)
+      return e.table.data();
+  }
+  Entry& e = cache[next];
+  next = (next + 1) % kEntries;
+  used = std::max(used, next == 0 ? kEntries : next);
+  e.stops = paint.stops;
+  for (int i = 0; i < 256; ++i) e.table[i] = PremultipliedPixel(paint.ColorAt(static_cast<float>(i) / 255.0f));
+  return e.table.data();
+}
 
 }  // namespace
 
@@ -239,15 +268,14 @@ void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, con
   for (const auto& c : contours) r.AddContour(c);
 
   PixelSource src;
-  std::array<uint32_t, 256> table;
   if (custom) {
     src = *custom;
   } else if (paint.kind == Paint::Kind::Solid || paint.stops.size() < 2) {
     src.solid = PremultipliedPixel(paint.kind == Paint::Kind::Solid || paint.stops.empty() ? paint.color
                                                                                            : paint.stops[0].color);
   } else {
-    for (int i = 0; i < 256; ++i) table[i] = PremultipliedPixel(paint.ColorAt(static_cast<float>(i) / 255.0f));
-    src.table = table.data();
+    const uint32_t* table = GradientTable(paint);
+    src.table = table;
     // Gradients are defined in local space: map pixel centres back through the inverse.
     Mat23 inv = state_.transform.Inverse();
     if (paint.kind == Paint::Kind::Linear) {

@@ -4,6 +4,10 @@
 #include <bit>
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 
 void Rasterizer::Begin(int x0, int y0, int x1, int y1) {
@@ -67,6 +71,24 @@ void Rasterizer::AddClippedEdge(Vec2 a, Vec2 b) {
   }
 }
 
+namespace {
+
+// Marks cells from..to (inclusive) of one row as touched.
+inline void MarkRange(uint64_t* bits, int from, int to) {
+  int w0 = from >> 6, w1 = to >> 6;
+  uint64_t head = ~uint64_t{0} << (from & 63);
+  uint64_t tail = ~uint64_t{0} >> (63 - (to & 63));
+  if (w0 == w1) {
+    bits[w0] |= head & tail;
+    return;
+  }
+  bits[w0] |= head;
+  for (int w = w0 + 1; w < w1; ++w) bits[w] = ~uint64_t{0};
+  bits[w1] |= tail;
+}
+
+}  // namespace
+
 // Exact signed-area accumulation of one edge (x already inside [0, w]).
 void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
   if (std::fabs(p0.y - p1.y) <= 1e-9f) return;
@@ -111,7 +133,6 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
   for (int y = yStart; y < yEnd; ++y) {
     float* row = cells_.data() + static_cast<size_t>(y) * stride;
     uint64_t* bits = touched_.data() + static_cast<size_t>(y) * wordsPerRow_;
-    auto mark = [bits](int xi) { bits[xi >> 6] |= uint64_t{1} << (xi & 63); };
     float dy = std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y);
     float xnext = Clamp(x + dxdy * dy, 0.0f, wmax);
     float d = dy * dir;
@@ -123,8 +144,8 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
       float xmf = 0.5f * (x + xnext) - xaFloor;
       row[xai] += d - d * xmf;
       row[xai + 1] += d * xmf;
-      mark(xai);
-      mark(xai + 1);
+      bits[xai >> 6] |= uint64_t{1} << (xai & 63);
+      bits[(xai + 1) >> 6] |= uint64_t{1} << ((xai + 1) & 63);
     } else {
       float s = 1.0f / (xb - xa);
       float xaf = xa - xaFloor;
@@ -142,7 +163,7 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
         row[xbi - 1] += d * (1.0f - a2 - am);
       }
       row[xbi] += d * am;
-      for (int xi = xai; xi <= xbi; ++xi) mark(xi);
+      MarkRange(bits, xai, xbi);
     }
     x = xnext;
   }
@@ -195,9 +216,72 @@ inline int NextMarked(const uint64_t* bits, int words, int from, int none) {
   return w * 64 + std::countr_zero(m);
 }
 
+#if defined(__SSE2__)
+// x * a / 255 rounded in each 16-bit lane, the same arithmetic ScalePixel does per channel
+// (x, a <= 255, so nothing leaves its lane).
+inline __m128i ScaleLanes(__m128i x, __m128i a) {
+  __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, a), _mm_set1_epi16(128));
+  return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+}
+
+// Each pixel's alpha spread over its four lanes.
+inline __m128i AlphaLanes(__m128i x) {
+  return _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+#endif
+
+// out[i] = s + ScalePixel(out[i], 255 - alpha(s)): src-over of one already scaled pixel.
+inline void BlendSolidSpan(uint32_t* out, int n, uint32_t s) {
+  uint32_t inv = 255 - (s >> 24);
+  if (inv == 0) {
+    std::fill(out, out + n, s);
+    return;
+  }
+  if (s == 0) return;
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i a = _mm_set1_epi16(static_cast<short>(inv));
+  const __m128i sv = _mm_set1_epi32(static_cast<int>(s));
+  for (; i + 4 <= n; i += 4) {
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    __m128i lo = ScaleLanes(_mm_unpacklo_epi8(d, zero), a);
+    __m128i hi = ScaleLanes(_mm_unpackhi_epi8(d, zero), a);
+    // Whole 32-bit adds, like the scalar blend.
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(_mm_packus_epi16(lo, hi), sv));
+  }
+#endif
+  for (; i < n; ++i) out[i] = s + ScalePixel(out[i], inv);
+}
+
+// out[i] = BlendPixel(out[i], src[i], coverage).
+inline void BlendSpan(uint32_t* out, const uint32_t* src, int n, uint32_t coverage) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i c = _mm_set1_epi16(static_cast<short>(coverage));
+  const __m128i full = _mm_set1_epi16(255);
+  for (; i + 4 <= n; i += 4) {
+    __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i slo = _mm_unpacklo_epi8(sp, zero), shi = _mm_unpackhi_epi8(sp, zero);
+    if (coverage != 255) {  // ScalePixel by 255 is the identity
+      slo = ScaleLanes(slo, c);
+      shi = ScaleLanes(shi, c);
+    }
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    __m128i dlo = ScaleLanes(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, AlphaLanes(slo)));
+    __m128i dhi = ScaleLanes(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, AlphaLanes(shi)));
+    __m128i s = _mm_packus_epi16(slo, shi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(_mm_packus_epi16(dlo, dhi), s));
+  }
+#endif
+  for (; i < n; ++i) out[i] = BlendPixel(out[i], src[i], coverage);
+}
+
 // Sweeps one row through its touched cells. The running sum of cells is the coverage; between
-// touched cells it is constant, so inside runs are filled as spans.
-template <class GetPixel>
+// touched cells it is constant, so inside runs are filled as spans. A solid source blends its
+// spans with one pre-scaled pixel; the others are read into a small buffer a piece at a time.
+template <bool kSolid, class GetPixel>
 inline void SweepRow(float* row, const uint64_t* bits, int words, int last, float scale, bool opaque, uint32_t* out,
                      GetPixel get) {
   const int none = 1 << 30;
@@ -214,10 +298,18 @@ inline void SweepRow(float* row, const uint64_t* bits, int words, int last, floa
     int next = NextMarked(bits, words, x + 1, none);
     int spanEnd = std::min(next, last + 1);
     if (cov && spanEnd > x + 1) {
-      if (cov == 255 && opaque) {
+      if constexpr (kSolid) {
+        BlendSolidSpan(out + x + 1, spanEnd - x - 1, ScalePixel(get(x), cov));
+      } else if (cov == 255 && opaque) {
         for (int i = x + 1; i < spanEnd; ++i) out[i] = get(i);
       } else {
-        for (int i = x + 1; i < spanEnd; ++i) out[i] = BlendPixel(out[i], get(i), cov);
+        constexpr int kChunk = 64;
+        uint32_t buf[kChunk];
+        for (int i = x + 1; i < spanEnd; i += kChunk) {
+          int n = std::min(kChunk, spanEnd - i);
+          for (int k = 0; k < n; ++k) buf[k] = get(i + k);
+          BlendSpan(out + i, buf, n, cov);
+        }
       }
     }
     x = next;
@@ -234,6 +326,9 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
   const float scale = Clamp01(opacity) * 255.0f;
   const int last = w_ - 1;
   const int words = wordsPerRow_;
+  // A gradient with no see-through colour fills its inside like a solid one.
+  bool tableOpaque = source.table != nullptr;
+  for (int i = 0; tableOpaque && i < 256; ++i) tableOpaque = (source.table[i] >> 24) == 255;
   for (int y = yMin_; y <= yMax_; ++y) {
     uint64_t* bits = touched_.data() + static_cast<size_t>(y) * words;
     float* row = cells_.data() + static_cast<size_t>(y) * stride;
@@ -244,7 +339,7 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
     switch (source.kind) {
       case PixelSource::Kind::Solid: {
         uint32_t src = source.solid;
-        SweepRow(row, bits, words, last, scale, (src >> 24) == 255, out, [src](int) { return src; });
+        SweepRow<true>(row, bits, words, last, scale, (src >> 24) == 255, out, [src](int) { return src; });
         break;
       }
       case PixelSource::Kind::Linear: {
@@ -253,10 +348,10 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
         const uint32_t* table = source.table;
         if (std::fabs(ux) * static_cast<float>(w_) < 0.5f / 255.0f) {
           uint32_t src = table[TableIndex(u0)];  // the gradient is constant along the row
-          SweepRow(row, bits, words, last, scale, (src >> 24) == 255, out, [src](int) { return src; });
+          SweepRow<true>(row, bits, words, last, scale, (src >> 24) == 255, out, [src](int) { return src; });
         } else {
-          SweepRow(row, bits, words, last, scale, false, out,
-                   [=](int x) { return table[TableIndex(u0 + ux * static_cast<float>(x))]; });
+          SweepRow<false>(row, bits, words, last, scale, tableOpaque, out,
+                          [=](int x) { return table[TableIndex(u0 + ux * static_cast<float>(x))]; });
         }
         break;
       }
@@ -265,7 +360,7 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
         float v0 = source.vx * fx0 + source.vy * fy + source.v0;
         float ux = source.ux, vx = source.vx;
         const Framebuffer* img = source.image;
-        SweepRow(row, bits, words, last, scale, false, out, [=](int x) {
+        SweepRow<false>(row, bits, words, last, scale, false, out, [=](int x) {
           return SampleBilinear(*img, u0 + ux * static_cast<float>(x), v0 + vx * static_cast<float>(x));
         });
         break;
@@ -275,7 +370,7 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
         float v0 = source.vx * fx0 + source.vy * fy + source.v0;
         float ux = source.ux, vx = source.vx;
         const uint32_t* table = source.table;
-        SweepRow(row, bits, words, last, scale, false, out, [=](int x) {
+        SweepRow<false>(row, bits, words, last, scale, tableOpaque, out, [=](int x) {
           float u = u0 + ux * static_cast<float>(x), v = v0 + vx * static_cast<float>(x);
           return table[TableIndex(std::sqrt(u * u + v * v))];
         });
