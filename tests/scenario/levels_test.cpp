@@ -1,0 +1,110 @@
+// Every authored Standard level is replayed headless with its recorded winning input: a level
+// that has no recording, or whose recording no longer wins it, fails here.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "levels/game_mode_data.h"
+#include "support/game_fixture.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct LevelCase {
+  int absoluteId = 0;
+  int worldId = 0;
+  int levelId = 0;
+  std::string Name() const { return "Level" + std::to_string(worldId) + "_" + std::to_string(levelId); }
+};
+
+// The authored levels of the Standard mode data, read with the game's own mode loader.
+std::vector<LevelCase> StandardLevels() {
+  std::vector<LevelCase> cases;
+  const fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "GameModes" / "Standard.json";
+  std::ifstream in(file);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
+  std::unique_ptr<BaseGameModeData> mode = BaseGameModeData::FromJson(j, file.string());
+  if (!mode) return cases;
+  for (const WorldData& world : mode->GetWorlds())
+    for (const LevelData& level : world.levels) cases.push_back({level.absoluteLevelId, level.worldId, level.levelId});
+  return cases;
+}
+
+void PrintTo(const LevelCase& level, std::ostream* os) { *os << level.Name() << " (level " << level.absoluteId << ")"; }
+
+fs::path SolutionFile(const LevelCase& level) {
+  return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / "Standard" / (level.Name() + ".json");
+}
+
+class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
+ protected:
+  LevelSolutionTest() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
+  ~LevelSolutionTest() override {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+
+  // Exit code of a headless run of the level driven by the script, in a fresh data folder.
+  int Run(const LevelCase& level, const fs::path& script) {
+    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
+                      "' --headless --data-dir data --mode Standard --level " + std::to_string(level.absoluteId) +
+                      " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
+                      " >out.txt 2>err.txt </dev/null";
+    int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+  std::vector<nlohmann::json> Trace() const {
+    std::vector<nlohmann::json> lines;
+    std::ifstream in(fs::path(dir_) / "trace.jsonl");
+    for (std::string line; std::getline(in, line);) {
+      auto j = nlohmann::json::parse(line, nullptr, false);
+      if (j.is_object()) lines.push_back(std::move(j));
+    }
+    return lines;
+  }
+
+  std::string dir_;
+};
+
+TEST(LevelListTest, EveryAuthoredLevelHasItsTemplate) {
+  std::vector<LevelCase> levels = StandardLevels();
+  ASSERT_FALSE(levels.empty()) << "GameModes/Standard lists no level";
+  for (const LevelCase& level : levels) {
+    fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "Standard" / (level.Name() + ".json");
+    EXPECT_TRUE(fs::exists(file)) << file;
+  }
+}
+
+TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
+  const LevelCase& level = GetParam();
+  const fs::path script = SolutionFile(level);
+  ASSERT_TRUE(fs::exists(script)) << level.Name() << " has no winning script at " << script;
+  ASSERT_EQ(Run(level, script), 0) << level.Name() << ": the run settled no outcome (see " << dir_ << "/err.txt)";
+
+  int entered = 0, won = 0;
+  for (const nlohmann::json& line : Trace()) {
+    const std::string kind = line.value("kind", "");
+    const std::string name = line.value("name", "");
+    if (kind == "event" && name == "OnLevelLoaded") ++entered;
+    if (kind == "event" && name == "OnLevelFinished") ++won;
+    EXPECT_FALSE(kind == "event" && name == "OnPlayerDead") << level.Name() << ": the character died at " << line["t"];
+    EXPECT_FALSE(kind == "event" && name == "OnHostageDie") << level.Name() << ": a hostage died at " << line["t"];
+    if (kind == "log" && line.value("level", "") == "error") ADD_FAILURE() << level.Name() << ": " << line["text"];
+  }
+  EXPECT_EQ(entered, 1) << level.Name() << " did not load";
+  EXPECT_EQ(won, 1) << level.Name() << " was not won";
+}
+
+INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+
+}  // namespace
