@@ -309,17 +309,31 @@ void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, con
   r.Fill(target_, src, state_.opacity);
 }
 
+namespace {
+// Pixel-space copies of the contours being filled, kept between shapes so a frame of small
+// shapes does not allocate for each one.
+std::vector<std::vector<Vec2>>& PixelScratch(size_t count) {
+  static thread_local std::vector<std::vector<Vec2>> scratch;
+  if (scratch.size() < count) scratch.resize(count);
+  return scratch;
+}
+}  // namespace
+
 void Painter::FillPolygon(std::span<const Vec2> points, const Paint& paint) {
   if (points.size() < 3) return;
-  std::vector<Vec2> px = ToPixels(points);
+  std::vector<Vec2>& px = PixelScratch(1)[0];
+  px.clear();
+  for (Vec2 p : points) px.push_back(state_.transform.Apply(p));
   FillPixelContours(std::span<const std::vector<Vec2>>(&px, 1), paint);
 }
 
 void Painter::FillContours(std::span<const std::vector<Vec2>> contours, const Paint& paint) {
-  std::vector<std::vector<Vec2>> px;
-  px.reserve(contours.size());
-  for (const auto& c : contours) px.push_back(ToPixels(c));
-  FillPixelContours(px, paint);
+  std::vector<std::vector<Vec2>>& px = PixelScratch(contours.size());
+  for (size_t i = 0; i < contours.size(); ++i) {
+    px[i].clear();
+    for (Vec2 p : contours[i]) px[i].push_back(state_.transform.Apply(p));
+  }
+  FillPixelContours(std::span<const std::vector<Vec2>>(px.data(), contours.size()), paint);
 }
 
 void Painter::FillRect(Rect r, const Paint& paint) {

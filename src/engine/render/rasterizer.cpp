@@ -73,6 +73,14 @@ void Rasterizer::AddClippedEdge(Vec2 a, Vec2 b) {
 
 namespace {
 
+// floor and ceil for the box's coordinates, which are never negative here: a truncation is
+// cheaper than the library rounding without SSE4.1.
+inline int FloorNonNegative(float v) { return static_cast<int>(v); }
+inline int CeilNonNegative(float v) {
+  int i = static_cast<int>(v);
+  return static_cast<float>(i) < v ? i + 1 : i;
+}
+
 // Marks cells from..to (inclusive) of one row as touched.
 inline void MarkRange(uint64_t* bits, int from, int to) {
   int w0 = from >> 6, w1 = to >> 6;
@@ -108,14 +116,14 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
   p1 = {static_cast<float>(std::clamp(xeD, 0.0, static_cast<double>(w_))), static_cast<float>(yb)};
   float dxdy = static_cast<float>(dxdyD);
   float x = p0.x;
-  int yStart = std::max(0, static_cast<int>(std::floor(p0.y)));
-  int yEnd = std::min(h_, static_cast<int>(std::ceil(p1.y)));
+  int yStart = std::max(0, FloorNonNegative(p0.y));
+  int yEnd = std::min(h_, CeilNonNegative(p1.y));
   const int stride = w_ + 2;
   const float wmax = static_cast<float>(w_);
   if (dxdy == 0.0f) {
     // Vertical edges (rectangles, backdrops, walls) split between the same two cells each row.
-    float xf = std::floor(x);
-    int xi = static_cast<int>(xf);
+    int xi = FloorNonNegative(x);
+    float xf = static_cast<float>(xi);
     float frac = x - xf;
     for (int y = yStart; y < yEnd; ++y) {
       float d = (std::min(static_cast<float>(y + 1), p1.y) - std::max(static_cast<float>(y), p0.y)) * dir;
@@ -137,9 +145,9 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
     float xnext = Clamp(x + dxdy * dy, 0.0f, wmax);
     float d = dy * dir;
     float xa = std::min(x, xnext), xb = std::max(x, xnext);
-    float xaFloor = std::floor(xa);
-    int xai = static_cast<int>(xaFloor);
-    int xbi = static_cast<int>(std::ceil(xb));
+    int xai = FloorNonNegative(xa);
+    float xaFloor = static_cast<float>(xai);
+    int xbi = CeilNonNegative(xb);
     if (xbi <= xai + 1) {
       float xmf = 0.5f * (x + xnext) - xaFloor;
       row[xai] += d - d * xmf;
@@ -230,11 +238,21 @@ inline __m128i AlphaLanes(__m128i x) {
 }
 #endif
 
+// n copies of one pixel (the library fill stays one pixel a step here).
+inline void FillSpan(uint32_t* out, int n, uint32_t s) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i sv = _mm_set1_epi32(static_cast<int>(s));
+  for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), sv);
+#endif
+  for (; i < n; ++i) out[i] = s;
+}
+
 // out[i] = s + ScalePixel(out[i], 255 - alpha(s)): src-over of one already scaled pixel.
 inline void BlendSolidSpan(uint32_t* out, int n, uint32_t s) {
   uint32_t inv = 255 - (s >> 24);
   if (inv == 0) {
-    std::fill(out, out + n, s);
+    FillSpan(out, n, s);
     return;
   }
   if (s == 0) return;
@@ -278,34 +296,80 @@ inline void BlendSpan(uint32_t* out, const uint32_t* src, int n, uint32_t covera
   for (; i < n; ++i) out[i] = BlendPixel(out[i], src[i], coverage);
 }
 
-// Sweeps one row through its touched cells. The running sum of cells is the coverage; between
-// touched cells it is constant, so inside runs are filled as spans. A solid source blends its
-// spans with one pre-scaled pixel; the others are read into a small buffer a piece at a time.
+// The first clear bit at or after `from`, or `none`: where a run of touched cells ends.
+inline int NextUnmarked(const uint64_t* bits, int words, int from, int none) {
+  int w = from >> 6;
+  if (w >= words) return none;
+  uint64_t m = ~bits[w] & (~uint64_t{0} << (from & 63));
+  while (m == 0) {
+    if (++w >= words) return none;
+    m = ~bits[w];
+  }
+  return w * 64 + std::countr_zero(m);
+}
+
+// out[i] = BlendPixel(out[i], src[i], coverage of i), the coverage byte repeated in all four
+// bytes of cov[i]. A zero coverage leaves the pixel as it is.
+inline void BlendCells(uint32_t* out, const uint32_t* src, const uint32_t* cov, int n) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  for (; i + 4 <= n; i += 4) {
+    __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+    __m128i cp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(cov + i));
+    __m128i slo = ScaleLanes(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(cp, zero));
+    __m128i shi = ScaleLanes(_mm_unpackhi_epi8(sp, zero), _mm_unpackhi_epi8(cp, zero));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    __m128i dlo = ScaleLanes(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, AlphaLanes(slo)));
+    __m128i dhi = ScaleLanes(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, AlphaLanes(shi)));
+    __m128i s = _mm_packus_epi16(slo, shi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(_mm_packus_epi16(dlo, dhi), s));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t c = cov[i] & 0xFFu;
+    if (c) out[i] = (c == 255 && (src[i] >> 24) == 255) ? src[i] : BlendPixel(out[i], src[i], c);
+  }
+}
+
+// Sweeps one row through its touched cells. The running sum of cells is the coverage; it
+// changes only at touched cells, which come in runs (where edges cross the row) and are blended
+// a run at a time. Between runs the coverage is constant, so inside spans are filled whole: a
+// solid source with one pre-scaled pixel, the others read into a small buffer a piece at a time.
 template <bool kSolid, class GetPixel>
 inline void SweepRow(float* row, const uint64_t* bits, int words, int last, float scale, bool opaque, uint32_t* out,
                      GetPixel get) {
+  constexpr int kChunk = 64;
   const int none = 1 << 30;
   float acc = 0.0f;
+  uint32_t cov = 0;
   int x = NextMarked(bits, words, 0, none);
   while (x <= last) {
-    acc += row[x];
-    row[x] = 0.0f;
-    uint32_t cov = CoverageByte(acc, scale);
-    if (cov) {
-      uint32_t src = get(x);
-      out[x] = (cov == 255 && (src >> 24) == 255) ? src : BlendPixel(out[x], src, cov);
+    int runEnd = std::min(NextUnmarked(bits, words, x + 1, none), last + 1);
+    while (x < runEnd) {
+      int n = std::min(kChunk, runEnd - x);
+      uint32_t covs[kChunk], srcs[kChunk];
+      for (int k = 0; k < n; ++k) {
+        acc += row[x + k];
+        row[x + k] = 0.0f;
+        cov = CoverageByte(acc, scale);
+        covs[k] = cov * 0x01010101u;
+        srcs[k] = get(x + k);
+      }
+      BlendCells(out + x, srcs, covs, n);
+      x += n;
     }
-    int next = NextMarked(bits, words, x + 1, none);
+    int next = NextMarked(bits, words, x, none);
     int spanEnd = std::min(next, last + 1);
-    if (cov && spanEnd > x + 1) {
+    if (cov && spanEnd > x) {
       if constexpr (kSolid) {
-        BlendSolidSpan(out + x + 1, spanEnd - x - 1, ScalePixel(get(x), cov));
+        BlendSolidSpan(out + x, spanEnd - x, ScalePixel(get(x), cov));
       } else if (cov == 255 && opaque) {
-        for (int i = x + 1; i < spanEnd; ++i) out[i] = get(i);
+        for (int i = x; i < spanEnd; ++i) out[i] = get(i);
       } else {
-        constexpr int kChunk = 64;
         uint32_t buf[kChunk];
-        for (int i = x + 1; i < spanEnd; i += kChunk) {
+        for (int i = x; i < spanEnd; i += kChunk) {
           int n = std::min(kChunk, spanEnd - i);
           for (int k = 0; k < n; ++k) buf[k] = get(i + k);
           BlendSpan(out + i, buf, n, cov);
