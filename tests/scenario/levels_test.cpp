@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <ostream>
 #include <string>
@@ -62,6 +63,12 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
 
+  // What the run printed on its error stream.
+  std::string Output() const {
+    std::ifstream in(fs::path(dir_) / "err.txt");
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+
   std::vector<nlohmann::json> Trace() const {
     std::vector<nlohmann::json> lines;
     std::ifstream in(fs::path(dir_) / "trace.jsonl");
@@ -88,7 +95,7 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   const LevelCase& level = GetParam();
   const fs::path script = SolutionFile(level);
   ASSERT_TRUE(fs::exists(script)) << level.Name() << " has no winning script at " << script;
-  ASSERT_EQ(Run(level, script), 0) << level.Name() << ": the run settled no outcome (see " << dir_ << "/err.txt)";
+  ASSERT_EQ(Run(level, script), 0) << level.Name() << ": the run settled no outcome\n" << Output();
 
   int entered = 0, won = 0;
   for (const nlohmann::json& line : Trace()) {
