@@ -142,10 +142,7 @@ Vec2 Painter::DrawText(std::string_view text, Vec2 anchor, const TextStyle& styl
         const uint8_t* cov = g->coverage.data() + static_cast<size_t>(y) * g->width;
         uint32_t* out = target_.pixels.data() + static_cast<size_t>(lineTop + y) * target_.width;
         int xs = std::max(0, cx0 - gx), xe = std::min(g->width, cx1 - gx);
-        for (int gxi = xs; gxi < xe; ++gxi) {
-          uint32_t c = (cov[gxi] * scale) >> 8;
-          if (c) out[gx + gxi] = BlendPixel(out[gx + gxi], src, c);
-        }
+        if (xe > xs) BlendCoverageRow(out + (gx + xs), cov + xs, xe - xs, src, scale);
       }
       pen += g->advance;
     }

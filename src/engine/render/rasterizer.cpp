@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -27,15 +28,23 @@ void Rasterizer::Begin(int x0, int y0, int x1, int y1) {
 void Rasterizer::AddContour(std::span<const Vec2> points) {
   if (points.size() < 3 || w_ == 0 || h_ == 0) return;
   Vec2 offset{static_cast<float>(x0_), static_cast<float>(y0_)};
-  for (size_t i = 0; i < points.size(); ++i) {
-    Vec2 a = points[i] - offset;
-    Vec2 b = points[(i + 1) % points.size()] - offset;
-    if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) return;
+  // Each point is moved into the box's space once; edges join consecutive points.
+  auto local = [&](Vec2 p, Vec2& out) {
+    p = p - offset;
+    if (!std::isfinite(p.x) || !std::isfinite(p.y)) return false;
     // Absurdly far points are pulled in so the edge arithmetic stays finite.
     const float far = 4.0e6f;
-    a = {Clamp(a.x, -far, far), Clamp(a.y, -far, far)};
-    b = {Clamp(b.x, -far, far), Clamp(b.y, -far, far)};
+    out = {Clamp(p.x, -far, far), Clamp(p.y, -far, far)};
+    return true;
+  };
+  Vec2 first, a;
+  if (!local(points[0], first)) return;
+  a = first;
+  for (size_t i = 1; i <= points.size(); ++i) {
+    Vec2 b = first;
+    if (i < points.size() && !local(points[i], b)) return;
     AddClippedEdge(a, b);
+    a = b;
   }
 }
 
@@ -383,6 +392,34 @@ inline void SweepRow(float* row, const uint64_t* bits, int words, int last, floa
 }
 
 }  // namespace
+
+void BlendCoverageRow(uint32_t* out, const uint8_t* coverage, int n, uint32_t src, uint32_t scale) {
+  int i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi16(255);
+  const __m128i k = _mm_set1_epi16(static_cast<short>(scale));
+  const __m128i sv = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(src)), zero);
+  for (; i + 4 <= n; i += 4) {
+    int four;
+    std::memcpy(&four, coverage + i, 4);
+    // Four coverages scaled (at most 255 * 256, within a lane), then each spread over its pixel.
+    __m128i c = _mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(four), zero), k), 8);
+    __m128i pairs = _mm_unpacklo_epi16(c, c);
+    __m128i slo = ScaleLanes(sv, _mm_unpacklo_epi32(pairs, pairs));
+    __m128i shi = ScaleLanes(sv, _mm_unpackhi_epi32(pairs, pairs));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+    __m128i dlo = ScaleLanes(_mm_unpacklo_epi8(d, zero), _mm_sub_epi16(full, AlphaLanes(slo)));
+    __m128i dhi = ScaleLanes(_mm_unpackhi_epi8(d, zero), _mm_sub_epi16(full, AlphaLanes(shi)));
+    __m128i s = _mm_packus_epi16(slo, shi);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_add_epi32(_mm_packus_epi16(dlo, dhi), s));
+  }
+#endif
+  for (; i < n; ++i) {
+    uint32_t c = (coverage[i] * scale) >> 8;
+    if (c) out[i] = BlendPixel(out[i], src, c);
+  }
+}
 
 void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opacity) {
   if (yMax_ < yMin_) return;

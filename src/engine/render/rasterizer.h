@@ -63,4 +63,8 @@ inline uint32_t BlendPixel(uint32_t dst, uint32_t src, uint32_t coverage) {
   return s + ScalePixel(dst, 255 - (s >> 24));
 }
 
+// A row of pixels blended with one premultiplied colour through 8-bit coverage (glyph masks):
+// out[i] = BlendPixel(out[i], src, coverage[i] * scale >> 8), scale 0..256.
+void BlendCoverageRow(uint32_t* out, const uint8_t* coverage, int n, uint32_t src, uint32_t scale);
+
 }  // namespace engine
