@@ -1,0 +1,59 @@
+// A whole Standard level in the game room, frame by frame: headless simulation must run far
+// faster than real time (tests and content checks replay levels), and with drawing a frame must
+// fit the 60 fps budget.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "app/registrations.h"
+#include "core/game_scenes.h"
+#include "core/gameplay_helper.h"
+#include "core/scenes.h"
+#include "engine/core/log.h"
+#include "engine/object/engine.h"
+#include "engine/render/render_system.h"
+
+namespace {
+
+struct LevelRun {
+  explicit LevelRun(int level) {
+    engine::Log::SetConsoleEnabled(false);
+    folder = (std::filesystem::temp_directory_path() / "tarvek-level-bench").string();
+    std::filesystem::remove_all(folder);
+    engine::EngineConfig c;
+    c.seed = 1;
+    c.dataDir = folder;
+    eng = std::make_unique<engine::Engine>(c);
+    app::RegisterAllComponents();
+    GameScenes::Register(*eng);
+    GameplayHelper::InitializeGameData(GameMode::Standard, level);
+    eng->LoadSceneImmediate(Scenes::GAME_ROOM);
+    for (int i = 0; i < 25; ++i) eng->Tick(0.02);  // the level settles: enemies land, sounds start
+  }
+  ~LevelRun() {
+    eng.reset();
+    std::filesystem::remove_all(folder);
+  }
+  std::string folder;
+  std::unique_ptr<engine::Engine> eng;
+};
+
+// One frame of simulation (one fixed step), no drawing. The counter is game seconds simulated per
+// second of real time.
+void BM_StandardLevelSimulation(benchmark::State& state) {
+  LevelRun run(static_cast<int>(state.range(0)));
+  for (auto _ : state) run.eng->Tick(0.02);
+  state.counters["x_realtime"] =
+      benchmark::Counter(0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_StandardLevelSimulation)->Arg(1)->Arg(5)->Arg(9)->Unit(benchmark::kMicrosecond);
+
+// The same frame with drawing, as a window shows it.
+void BM_StandardLevelFrameWithDrawing(benchmark::State& state) {
+  LevelRun run(static_cast<int>(state.range(0)));
+  run.eng->GetSystem<engine::RenderSystem>().SetDrawEveryFrame(true);
+  for (auto _ : state) run.eng->Tick(0.02);
+}
+BENCHMARK(BM_StandardLevelFrameWithDrawing)->Arg(1)->Arg(5)->Arg(9)->Unit(benchmark::kMillisecond);
+
+}  // namespace
