@@ -14,6 +14,7 @@
 #include "core/game_mode.h"
 #include "core/game_scenes.h"
 #include "core/gameplay_helper.h"
+#include "core/loading_scene_controller.h"
 #include "core/scenes.h"
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
@@ -69,6 +70,8 @@ bool StartLevel(engine::Engine& engine, const CommandLine& o) {
     engine::Log::Error("No game room in the resources: --mode and --level have nothing to load");
     return false;
   }
+  // The singletons come up and the run is counted as the start-up scene would do it.
+  LoadingSceneController::StartServices();
   if (!GameplayHelper::InitializeGameData(mode, level)) {
     engine::Log::Error("{} has no level {}", GameModeName(mode), level);
     return false;

@@ -13,7 +13,9 @@
 #include <vector>
 
 #include "engine/assets/resources.h"
+#include "engine/object/engine.h"
 #include "level_run_fixture.h"
+#include "save/user_preferences.h"
 #include "support/game_fixture.h"
 
 namespace {
@@ -78,6 +80,18 @@ TEST_F(UntilOutcomeTest, AWinEndsTheRunWhenTheNextLevelWouldLoad) {
   EXPECT_NEAR(won - died, 1.5, 0.05);
   EXPECT_LT(LastTime() - won, 0.1) << "the run stops at the outcome, not at a time limit";
   EXPECT_LT(TimeOf("event", "OnPlayerDead"), 0);
+}
+
+TEST_F(UntilOutcomeTest, ARunStraightIntoALevelStartsTheGameAsTheStartUpDoes) {
+  ASSERT_EQ(Run(5), 0);
+  ASSERT_EQ(Run(5), 0);
+  // The save file of those runs, read back as the next launch would.
+  engine::EngineConfig config = testing_support::TestConfig();
+  config.dataDir = dir_ + "/data";
+  engine::Engine engine(config);
+  UserPreferences::instance()->Load();
+  EXPECT_EQ(UserPreferences::instance()->playerData.gameRuns, 2);
+  EXPECT_EQ(UserPreferences::instance()->playerData.levelsCounter, 2);
 }
 
 TEST_F(UntilOutcomeTest, ALossEndsTheRunAtOnce) {
