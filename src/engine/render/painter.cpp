@@ -45,28 +45,31 @@ uint32_t ToByte(float v) { return static_cast<uint32_t>(Clamp01(v) * 255.0f + 0.
 
 namespace {
 
-// The 256 premultiplied colours of a gradient, t = i / 255. Art repeats the same few gradients
-// on every frame, so recent tables are kept, found by the exact bits of their stops.
-const uint32_t* GradientTable(const Paint& paint) {
-  struct Entry {
-    std::vector<GradientStop> stops;
-    std::array<uint32_t, 256> table;
-  };
-  constexpr size_t kEntries = 32;
-  static thread_local std::array<Entry, kEntries> cache;
-  static thread_local size_t used = 0, next = 0;
+// The 256 premultiplied colours of a gradient, t = i / 255, and whether all of them are opaque.
+// Art repeats the same gradients on every frame, so tables are kept in slots found by a hash
+// of the exact bits of their stops; a different gradient in the same slot replaces it.
+struct GradientEntry {
+  std::vector<GradientStop> stops;
+  std::array<uint32_t, 256> table;
+  bool opaque = false;
+};
+
+const GradientEntry& GradientTable(const Paint& paint) {
+  constexpr size_t kSlots = 128;
+  static thread_local std::vector<GradientEntry> slots(kSlots);
   const size_t bytes = paint.stops.size() * sizeof(GradientStop);
-  for (size_t i = 0; i < used; ++i) {
-    const Entry& e = cache[i];
-    if (e.stops.size() == paint.stops.size() && std::memcmp(e.stops.data(), paint.stops.data(), bytes) == 0)
-      return e.table.data();
-  }
-  Entry& e = cache[next];
-  next = (next + 1) % kEntries;
-  used = std::max(used, next == 0 ? kEntries : next);
+  const unsigned char* raw = reinterpret_cast<const unsigned char*>(paint.stops.data());
+  uint64_t h = 1469598103934665603ull;
+  for (size_t i = 0; i < bytes; ++i) h = (h ^ raw[i]) * 1099511628211ull;
+  GradientEntry& e = slots[(h ^ (h >> 29)) % kSlots];
+  if (e.stops.size() == paint.stops.size() && std::memcmp(e.stops.data(), raw, bytes) == 0) return e;
   e.stops = paint.stops;
-  for (int i = 0; i < 256; ++i) e.table[i] = PremultipliedPixel(paint.ColorAt(static_cast<float>(i) / 255.0f));
-  return e.table.data();
+  e.opaque = true;
+  for (int i = 0; i < 256; ++i) {
+    e.table[i] = PremultipliedPixel(paint.ColorAt(static_cast<float>(i) / 255.0f));
+    e.opaque = e.opaque && (e.table[i] >> 24) == 255;
+  }
+  return e;
 }
 
 }  // namespace
@@ -274,8 +277,10 @@ void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, con
     src.solid = PremultipliedPixel(paint.kind == Paint::Kind::Solid || paint.stops.empty() ? paint.color
                                                                                            : paint.stops[0].color);
   } else {
-    const uint32_t* table = GradientTable(paint);
+    const GradientEntry& gradient = GradientTable(paint);
+    const uint32_t* table = gradient.table.data();
     src.table = table;
+    src.tableOpaque = gradient.opaque;
     // Gradients are defined in local space: map pixel centres back through the inverse.
     Mat23 inv = state_.transform.Inverse();
     if (paint.kind == Paint::Kind::Linear) {

@@ -53,6 +53,10 @@ void Rasterizer::AddContour(std::span<const Vec2> points) {
 void Rasterizer::AddClippedEdge(Vec2 a, Vec2 b) {
   float w = static_cast<float>(w_);
   if (a.y == b.y) return;
+  if (a.x >= 0.0f && a.x <= w && b.x >= 0.0f && b.x <= w) {  // most edges: nothing to split
+    AddEdge(a, b);
+    return;
+  }
   auto crossAt = [&](float x) {
     float t = (x - a.x) / (b.x - a.x);
     return Vec2{x, a.y + (b.y - a.y) * t};
@@ -190,16 +194,18 @@ void Rasterizer::AddEdge(Vec2 p0, Vec2 p1) {
 
 namespace {
 
+// Both clamp without branches (coverage flips between edge cells too often to predict); the
+// comparisons are ordered so that NaN ends up as 0.
 inline uint32_t CoverageByte(float acc, float scale) {
   float c = std::fabs(acc);
-  if (!(c > 0.0f)) return 0;  // also NaN
-  if (c > 1.0f) c = 1.0f;
+  c = c > 0.0f ? c : 0.0f;
+  c = c < 1.0f ? c : 1.0f;
   return static_cast<uint32_t>(c * scale + 0.5f);
 }
 
 inline int TableIndex(float t) {
-  if (!(t > 0.0f)) return 0;  // also catches NaN
-  if (t >= 1.0f) return 255;
+  t = t > 0.0f ? t : 0.0f;
+  t = t < 1.0f ? t : 1.0f;
   return static_cast<int>(t * 255.0f + 0.5f);
 }
 
@@ -428,8 +434,7 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
   const int last = w_ - 1;
   const int words = wordsPerRow_;
   // A gradient with no see-through colour fills its inside like a solid one.
-  bool tableOpaque = source.table != nullptr;
-  for (int i = 0; tableOpaque && i < 256; ++i) tableOpaque = (source.table[i] >> 24) == 255;
+  const bool tableOpaque = source.table != nullptr && source.tableOpaque;
   for (int y = yMin_; y <= yMax_; ++y) {
     uint64_t* bits = touched_.data() + static_cast<size_t>(y) * words;
     float* row = cells_.data() + static_cast<size_t>(y) * stride;

@@ -22,6 +22,7 @@ struct PixelSource {
   uint32_t solid = 0;
   const Framebuffer* image = nullptr;  // Image: sampled bilinearly at (u, v) in its pixels
   const uint32_t* table = nullptr;     // 256 premultiplied pixels
+  bool tableOpaque = false;            // every table pixel has alpha 255 (inside spans are copies)
   // u = ux * x + uy * y + u0, v = vx * x + vy * y + v0, at pixel centres.
   float ux = 0, uy = 0, u0 = 0;
   float vx = 0, vy = 0, v0 = 0;
