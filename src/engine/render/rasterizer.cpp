@@ -53,6 +53,9 @@ void Rasterizer::AddContour(std::span<const Vec2> points) {
 void Rasterizer::AddClippedEdge(Vec2 a, Vec2 b) {
   float w = static_cast<float>(w_);
   if (a.y == b.y) return;
+  // Wholly right of the box, an edge only reaches the cells past its right side, which no
+  // pixel reads.
+  if (a.x >= w && b.x >= w) return;
   if (a.x >= 0.0f && a.x <= w && b.x >= 0.0f && b.x <= w) {  // most edges: nothing to split
     AddEdge(a, b);
     return;
