@@ -1,4 +1,5 @@
 #include "engine/render/animation_clip.h"
+#include "engine/assets/parsed_resource.h"
 
 #include <algorithm>
 #include <map>
@@ -6,7 +7,6 @@
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
-#include "engine/render/animation_json.h"
 #include "engine/render/paint_json.h"
 
 namespace engine {
@@ -135,20 +135,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const std::string& 
 }
 
 std::shared_ptr<const AnimationClip> AnimationClip::Load(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const AnimationClip>> cache;
-  std::string relative = "Animations/Clips/" + name;
-  std::string key = ResourceCacheKey(relative);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto j = Resources::LoadJson(relative);
-  if (!j) return nullptr;  // the loader has said why
-  std::string error;
-  std::shared_ptr<const AnimationClip> clip = FromJson(name, *j, error);
-  if (!clip) {
-    Log::Error("Animation clip '{}': {}", name, error);
-    return nullptr;
-  }
-  cache[key] = clip;
-  return clip;
+  return LoadParsed<AnimationClip>("Animations/Clips/", name, "Animation clip");
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/render/animator_controller.h"
+#include "engine/assets/parsed_resource.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
-#include "engine/render/animation_json.h"
 
 namespace engine {
 
@@ -171,20 +171,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std
 }
 
 std::shared_ptr<const AnimatorController> AnimatorController::Load(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const AnimatorController>> cache;
-  std::string relative = "Animations/" + name;
-  std::string key = ResourceCacheKey(relative);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto j = Resources::LoadJson(relative);
-  if (!j) return nullptr;  // the loader has said why
-  std::string error;
-  std::shared_ptr<const AnimatorController> ctl = FromJson(name, *j, error);
-  if (!ctl) {
-    Log::Error("Animator controller '{}': {}", name, error);
-    return nullptr;
-  }
-  cache[key] = ctl;
-  return ctl;
+  return LoadParsed<AnimatorController>("Animations/", name, "Animator controller");
 }
 
 }  // namespace engine

@@ -5,7 +5,6 @@
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/animation_json.h"
 #include "engine/render/paint_json.h"
 #include "engine/render/particle_system.h"
 

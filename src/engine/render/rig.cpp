@@ -1,4 +1,5 @@
 #include "engine/render/rig.h"
+#include "engine/assets/parsed_resource.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
@@ -7,7 +8,6 @@
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
-#include "engine/render/animation_json.h"
 #include "engine/render/paint_json.h"
 #include "engine/render/rig_piece_renderer.h"
 
@@ -59,20 +59,7 @@ std::shared_ptr<const RigDescription> RigDescription::FromJson(const std::string
 }
 
 std::shared_ptr<const RigDescription> RigDescription::Load(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const RigDescription>> cache;
-  std::string relative = "Rigs/" + name;
-  std::string key = ResourceCacheKey(relative);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto j = Resources::LoadJson(relative);
-  if (!j) return nullptr;  // the loader has said why
-  std::string error;
-  auto desc = FromJson(name, *j, error);
-  if (!desc) {
-    Log::Error("Rig '{}': {}", name, error);
-    return nullptr;
-  }
-  cache[key] = desc;
-  return desc;
+  return LoadParsed<RigDescription>("Rigs/", name, "Rig");
 }
 
 void Rig::Awake() {

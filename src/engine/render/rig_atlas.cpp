@@ -1,11 +1,11 @@
 #include "engine/render/rig_atlas.h"
+#include "engine/assets/parsed_resource.h"
 
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
 #include "engine/core/log.h"
-#include "engine/render/animation_json.h"
 
 namespace engine {
 
@@ -36,20 +36,7 @@ std::shared_ptr<const RigAtlas> RigAtlas::FromJson(const std::string& name, cons
 }
 
 std::shared_ptr<const RigAtlas> RigAtlas::Load(const std::string& name) {
-  static std::map<std::string, std::shared_ptr<const RigAtlas>> cache;
-  std::string relative = "Rigs/" + name;
-  std::string key = ResourceCacheKey(relative);
-  if (auto it = cache.find(key); it != cache.end()) return it->second;
-  auto j = Resources::LoadJson(relative);
-  if (!j) return nullptr;  // the loader has said why
-  std::string error;
-  auto atlas = FromJson(name, *j, error);
-  if (!atlas) {
-    Log::Error("Rig atlas '{}': {}", name, error);
-    return nullptr;
-  }
-  cache[key] = atlas;
-  return atlas;
+  return LoadParsed<RigAtlas>("Rigs/", name, "Rig atlas");
 }
 
 }  // namespace engine
