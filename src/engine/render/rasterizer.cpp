@@ -486,7 +486,10 @@ void Rasterizer::Fill(Framebuffer& target, const PixelSource& source, float opac
         break;
       }
     }
-    std::fill(bits, bits + words, uint64_t{0});
+    if (words == 1)  // narrow shapes: skip the library call
+      bits[0] = 0;
+    else
+      std::fill(bits, bits + words, uint64_t{0});
   }
   yMin_ = h_;
   yMax_ = -1;
