@@ -187,21 +187,11 @@ TEST(RoundTripTimeTest, FormatsAndReadsBackSevenFractionalDigits) {
 
 class RateAppPanelTemplateTest : public GameEndPermissionsTest {
  protected:
-  RateAppPanelTemplateTest() : resources_(testing_support::MakeTempFolder("tarvek-res-")) {
-    std::ofstream(resources_ + "/RateAppPanel.json") << R"({"name":"RateAppPanel"})";
-    engine_.reset();
-    engine::EngineConfig c = testing_support::TestConfig();
-    c.dataDir = dataDir_;
-    c.resourcesDir = resources_;
-    engine::Resources::ClearCache();
-    engine_ = std::make_unique<engine::Engine>(c);
+  RateAppPanelTemplateTest() {
+    RestartWithOwnResources([](const std::string& folder) {
+      std::ofstream(folder + "/RateAppPanel.json") << R"({"name":"RateAppPanel"})";
+    });
   }
-  ~RateAppPanelTemplateTest() override {
-    engine_.reset();
-    engine::Resources::ClearCache();
-    std::filesystem::remove_all(resources_);
-  }
-  std::string resources_;
 };
 
 TEST_F(RateAppPanelTemplateTest, ThePanelIsSpawnedFromItsResource) {

@@ -172,24 +172,14 @@ TEST(LoopedWorldIdTest, CountsBackFromTheThirdPass) {
 // The mode's authored worlds come from its mode data.
 class LoopedWorldIdForModeTest : public YandexAnalyticsTest {
  protected:
-  LoopedWorldIdForModeTest() : resources_(testing_support::MakeTempFolder("tarvek-res-")) {
-    std::filesystem::create_directories(resources_ + "/GameModes");
-    nlohmann::json mode{{"type", "GameModeData"}, {"gameMode", "Bombs"}, {"unlockStars", 0}};
-    for (int w = 1; w <= 10; ++w) mode["worldsData"].push_back({{"worldId", w}, {"levelCount", 3}});
-    std::ofstream(resources_ + "/GameModes/Bombs.json") << mode.dump();
-    engine_.reset();
-    engine::EngineConfig c = testing_support::TestConfig();
-    c.dataDir = dataDir_;
-    c.resourcesDir = resources_;
-    engine::Resources::ClearCache();
-    engine_ = std::make_unique<engine::Engine>(c);
+  LoopedWorldIdForModeTest() {
+    RestartWithOwnResources([](const std::string& folder) {
+      std::filesystem::create_directories(folder + "/GameModes");
+      nlohmann::json mode{{"type", "GameModeData"}, {"gameMode", "Bombs"}, {"unlockStars", 0}};
+      for (int w = 1; w <= 10; ++w) mode["worldsData"].push_back({{"worldId", w}, {"levelCount", 3}});
+      std::ofstream(folder + "/GameModes/Bombs.json") << mode.dump();
+    });
   }
-  ~LoopedWorldIdForModeTest() override {
-    engine_.reset();
-    engine::Resources::ClearCache();
-    std::filesystem::remove_all(resources_);
-  }
-  std::string resources_;
 };
 
 TEST_F(LoopedWorldIdForModeTest, UsesTheReplayCounterAndTheAuthoredWorlds) {
