@@ -99,7 +99,8 @@ void NPCEntity::Kill(Vec2 hitForce, Vec2 hitPoint) {
 Ragdoll2D* NPCEntity::CreateRagdoll(Vec2 hitForce, Vec2 hitPoint) {
   Ragdoll2D* ragdoll = gameObject()->GetComponent<Ragdoll2D>();
   if (auto* body = gameObject()->GetComponent<engine::Rigidbody2D>()) body->SetIsKinematic(false);
-  SpawnHitAnimation(hitPoint);
+  // Deaths without a hit point pass (0, 0): the hit then shows at the chest, not at the world's origin.
+  SpawnHitAnimation(hitPoint == Vec2{0, 0} ? transform()->TransformPoint(kChest) : hitPoint);
   SpawnBlood(hitForce, hitPoint, gameObject());
   if (ragdoll) {
     ragdoll->EnableRagdoll();
