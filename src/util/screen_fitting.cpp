@@ -83,29 +83,28 @@ void CustomElementScalerThickAndThin::Start() {
     return;
   }
   auto* target = gameObject()->AddComponent<CustomElementScaler>();
+  auto configure = [target](engine::Vec2 min, engine::Vec2 max, engine::Vec2 multiplier, bool ignoreMin,
+                            bool ignoreMax, bool inverse) {
+    target->minScale = min;
+    target->maxScale = max;
+    target->multiplierScale = multiplier;
+    target->ignoreMinScale = ignoreMin;
+    target->ignoreMaxScale = ignoreMax;
+    target->inverseScale = inverse;
+  };
   switch (Classify(ScreenAspect(), ReferenceAspect(*scaler), sensitivyDetectionScreenSize)) {
     case ScreenSize::Thin:
-      target->minScale = minThinScale;
-      target->maxScale = maxThinScale;
-      target->multiplierScale = multiplierThinScale;
-      target->ignoreMinScale = ignoreThinMinScale;
-      target->ignoreMaxScale = ignoreThinMaxScale;
-      target->inverseScale = resizeMode == ResizeMode::ResizeSmaller;
+      configure(minThinScale, maxThinScale, multiplierThinScale, ignoreThinMinScale, ignoreThinMaxScale,
+                resizeMode == ResizeMode::ResizeSmaller);
       break;
     case ScreenSize::Thick:
-      target->minScale = minThickScale;
-      target->maxScale = maxThickScale;
-      target->multiplierScale = multiplierThickScale;
-      target->ignoreMinScale = ignoreThickMinScale;
-      target->ignoreMaxScale = ignoreThickMaxScale;
-      target->inverseScale = resizeMode == ResizeMode::ResizeBigger;
+      configure(minThickScale, maxThickScale, multiplierThickScale, ignoreThickMinScale, ignoreThickMaxScale,
+                resizeMode == ResizeMode::ResizeBigger);
       break;
     case ScreenSize::Normal: {
       // The element keeps its authored scale exactly.
       engine::Vec2 keep = transform()->localScale();
-      target->minScale = keep;
-      target->maxScale = keep;
-      target->multiplierScale = {1, 1};
+      configure(keep, keep, {1, 1}, false, false, false);
       break;
     }
   }

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "coverage.h"
+
 namespace {
 
 using engine::Color;
@@ -13,12 +15,7 @@ using engine::Paint;
 using engine::Painter;
 using engine::Vec2;
 
-// Sum of alpha over the image, in pixels.
-double CoveredArea(const Framebuffer& fb) {
-  double sum = 0;
-  for (uint32_t p : fb.pixels) sum += (p >> 24) / 255.0;
-  return sum;
-}
+using render_test::CoveredArea;
 
 int Alpha(const Framebuffer& fb, int x, int y) { return static_cast<int>(fb.At(x, y) >> 24); }
 

@@ -10,6 +10,8 @@
 #include "engine/render/sprite_shape.h"
 #include "support/engine_fixture.h"
 
+#include "coverage.h"
+
 namespace {
 
 using engine::Framebuffer;
@@ -17,11 +19,7 @@ using engine::Painter;
 using engine::Sprite;
 using nlohmann::json;
 
-double Area(const Framebuffer& fb) {
-  double s = 0;
-  for (uint32_t p : fb.pixels) s += (p >> 24) / 255.0;
-  return s;
-}
+double Area(const Framebuffer& fb) { return render_test::CoveredArea(fb); }
 
 TEST(Sprite, BadDataIsRejectedWithAReason) {
   struct Case {
