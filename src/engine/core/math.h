@@ -9,6 +9,14 @@ constexpr float kPi = 3.14159265358979323846f;
 constexpr float kDeg2Rad = kPi / 180.0f;
 constexpr float kRad2Deg = 180.0f / kPi;
 
+// Counters kept in saved records stop at the limits of int instead of wrapping around.
+constexpr int SaturatingAdd(int a, int b) {
+  long long sum = static_cast<long long>(a) + b;
+  if (sum > 2147483647LL) return 2147483647;
+  if (sum < -2147483647LL - 1) return -2147483647 - 1;
+  return static_cast<int>(sum);
+}
+
 struct Vec2 {
   float x = 0.0f;
   float y = 0.0f;
