@@ -35,8 +35,10 @@ GameModeProgress GameModeProgress::Build(GameMode mode) {
                                                 : "holds no progress record; the progress starts afresh");
       break;
   }
-  if (outcome == LoadOutcome::Partial) {
-    p.Write();  // written back whole, so the next start reads it cleanly
+  // Written back whole, so the next start reads it cleanly; with nothing left, the mode starts as
+  // a new player's would.
+  if (outcome == LoadOutcome::Partial && !p.levelsCompleted.empty()) {
+    p.Write();
   } else {
     p.CreateDefaults();
   }

@@ -90,6 +90,7 @@ TEST_F(StartupTest, AProgressFileOfTheWrongShapeKeepsWhatWasReadAndStillReachesT
        {1, 3}},
       // Nothing could be read: the mode starts afresh, open at level 1.
       {R"({"LevelsCompleted":{"absoluteLevelId":5}})", "pgrs_1.bin: LevelsCompleted: expected a list", {1}},
+      {R"({"LevelsCompleted":[7,{"absoluteLevelId":false}]})", "pgrs_1.bin: LevelsCompleted[0]: expected an object", {1}},
       {R"([1,2])", "pgrs_1.bin: expected an object", {1}},
   };
   for (const Case& c : cases) {
