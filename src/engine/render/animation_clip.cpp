@@ -123,7 +123,7 @@ bool ReadCurve(JsonReader& reader, const nlohmann::json& cj, AnimationCurve& cur
 
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const std::string& name, const nlohmann::json& j,
                                                              std::string& error) {
-  JsonReader reader("Animations/Clips/" + name);
+  JsonReader reader("Animations/Clips/" + name, LogLevel::Error);
   if (!j.is_object()) {
     error = reader.file() + ": a clip must be a JSON object";
     return nullptr;

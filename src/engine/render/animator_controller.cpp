@@ -166,7 +166,7 @@ bool ReadTransition(JsonReader& reader, const nlohmann::json& tj, const Animator
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& name, const nlohmann::json& j,
                                                                        std::string& error) {
-  JsonReader reader("Animations/" + name);
+  JsonReader reader("Animations/" + name, LogLevel::Error);
   auto ctl = std::make_shared<AnimatorController>();
   ctl->name = name;
   const nlohmann::json* parameters = j.is_object() ? reader.Array(j, "parameters", false, kMaxItems) : nullptr;

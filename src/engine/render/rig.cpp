@@ -60,7 +60,7 @@ bool ReadBone(JsonReader& reader, const nlohmann::json& bj, const std::vector<Ri
 
 std::shared_ptr<const RigDescription> RigDescription::FromJson(const std::string& name, const nlohmann::json& j,
                                                                std::string& error) {
-  JsonReader reader("Rigs/" + name);
+  JsonReader reader("Rigs/" + name, LogLevel::Error);
   const nlohmann::json* bones = j.is_object() ? reader.Array(j, "bones", false, kMaxBones) : nullptr;
   if (!bones) {
     error = reader.Where("bones") + fmt::format(": a rig needs a list of at most {} bones", kMaxBones);

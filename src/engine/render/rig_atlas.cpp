@@ -18,7 +18,7 @@ const RigPiece* RigAtlas::Find(const std::string& pieceName) const {
 std::shared_ptr<const RigAtlas> RigAtlas::FromJson(const std::string& name, const nlohmann::json& j,
                                                    std::string& error) {
   // Atlases loaded by name live under the rigs folder; skins name theirs by full resource path.
-  JsonReader reader(name.rfind("Rigs/", 0) == 0 ? name : "Rigs/" + name);
+  JsonReader reader(name.rfind("Rigs/", 0) == 0 ? name : "Rigs/" + name, LogLevel::Error);
   const nlohmann::json* pieces = j.is_object() ? reader.Object(j, "pieces") : nullptr;
   if (!pieces || pieces->size() > kMaxPieces) {
     error = reader.Where("pieces") + fmt::format(": an atlas needs a 'pieces' object of at most {} pieces", kMaxPieces);

@@ -303,7 +303,7 @@ TEST_F(AnimatorTest, BadControllerValuesAreReportedAndTheRestOfTheControllerIsKe
       continue;
     }
     ASSERT_NE(ctl, nullptr) << c.json << ": " << error;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.message)) << c.json;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.json;
     EXPECT_EQ(static_cast<int>(ctl->states.size()), c.states) << c.json;
     EXPECT_EQ(static_cast<int>(ctl->transitions.size()), c.transitions) << c.json;
     // Defaults stand in for what was bad.
@@ -371,7 +371,7 @@ TEST_F(AnimatorTest, BadClipValuesAreReportedAndTheRestOfTheClipIsKept) {
     std::string error;
     auto clip = AnimationClip::FromJson("Bad", nlohmann::json::parse(c.json), error);
     ASSERT_NE(clip, nullptr) << c.json << ": " << error;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.message)) << c.json;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.json;
     EXPECT_EQ(clip->length, 1.0f) << c.json;
     EXPECT_TRUE(clip->loop) << c.json;
     ASSERT_EQ(static_cast<int>(clip->curves.size()), c.curves) << c.json;

@@ -154,7 +154,7 @@ TEST_F(RigTest, BadBoneValuesAreReportedWithTheirPlaceAndTheRestOfTheRigIsKept) 
     }
     ASSERT_NE(desc, nullptr) << c.json << ": " << error;
     EXPECT_EQ(static_cast<int>(desc->bones.size()), c.bones) << c.json;
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, c.message)) << c.json;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.json;
     // What was bad keeps the bone's rest pose.
     for (const auto& b : desc->bones) {
       EXPECT_EQ(b.position, Vec2{}) << c.json;
@@ -188,7 +188,7 @@ TEST_F(RigTest, AnAtlasKeepsItsGoodPiecesWhenOneIsBad) {
   ASSERT_NE(atlas, nullptr) << error;
   EXPECT_NE(atlas->Find("Head"), nullptr);
   EXPECT_EQ(atlas->Find("Torso"), nullptr);
-  EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rigs/Skins/Bad: pieces.Torso: ")) << log.lines().size();
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Rigs/Skins/Bad: pieces.Torso: ")) << log.lines().size();
   for (const char* json : {R"({"pieces": []})", R"([1, 2])", R"({"pieces": "Head"})"}) {
     EXPECT_EQ(RigAtlas::FromJson("Skins/Bad", nlohmann::json::parse(json), error), nullptr) << json;
     EXPECT_NE(error.find("Rigs/Skins/Bad"), std::string::npos) << error;
