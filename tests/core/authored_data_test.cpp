@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <ostream>
 #include <string>
 
 #include "audio/audio_library.h"
@@ -73,6 +74,8 @@ struct Case {
   std::string message;               // file, place and field of the bad value
   std::function<void()> goesOnWith;  // what the reader made of the rest
 };
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.message; }
 
 const Case kCases[] = {
     {"SkinsList.json", With(kSkins, R"("isDefault": false)", R"("isDefault": "no")"),

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "animator_fixture.h"
+#include "bad_data.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/rig_atlas.h"
@@ -294,16 +295,8 @@ TEST_F(AnimatorTest, BadControllerValuesAreReportedAndTheRestOfTheControllerIsKe
       {R"({"states": [)" + Repeat(R"({"name": "A"})", 1001) + "]}", "Animations/Bad: states: the list has 1001", -1, 0},
   };
   for (const auto& c : cases) {
-    LogCapture log;
-    std::string error;
-    auto ctl = AnimatorController::FromJson("Bad", nlohmann::json::parse(c.json), error);
-    if (c.states < 0) {
-      EXPECT_EQ(ctl, nullptr) << c.json;
-      EXPECT_TRUE(error.find(c.message) != std::string::npos || log.Contains(c.message)) << c.json << ": " << error;
-      continue;
-    }
-    ASSERT_NE(ctl, nullptr) << c.json << ": " << error;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.json;
+    auto ctl = testing_support::ReadBad<AnimatorController>(c.json, c.message, c.states < 0);
+    if (!ctl) continue;
     EXPECT_EQ(static_cast<int>(ctl->states.size()), c.states) << c.json;
     EXPECT_EQ(static_cast<int>(ctl->transitions.size()), c.transitions) << c.json;
     // Defaults stand in for what was bad.
@@ -367,11 +360,8 @@ TEST_F(AnimatorTest, BadClipValuesAreReportedAndTheRestOfTheClipIsKept) {
       {R"({"events": "Hit"})", "Animations/Clips/Bad: events: expected a list", 0, 0, 0},
   };
   for (const auto& c : cases) {
-    LogCapture log;
-    std::string error;
-    auto clip = AnimationClip::FromJson("Bad", nlohmann::json::parse(c.json), error);
-    ASSERT_NE(clip, nullptr) << c.json << ": " << error;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.json;
+    auto clip = testing_support::ReadBad<AnimationClip>(c.json, c.message, false);
+    ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->length, 1.0f) << c.json;
     EXPECT_TRUE(clip->loop) << c.json;
     ASSERT_EQ(static_cast<int>(clip->curves.size()), c.curves) << c.json;

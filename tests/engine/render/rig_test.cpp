@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bad_data.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/animator.h"
@@ -144,17 +145,9 @@ TEST_F(RigTest, BadBoneValuesAreReportedWithTheirPlaceAndTheRestOfTheRigIsKept) 
       {BoneChain(257), "Rigs/Bad: bones: the list has 257 entries", -1},
   };
   for (const auto& c : cases) {
-    LogCapture log;
-    std::string error;
-    auto desc = RigDescription::FromJson("Bad", nlohmann::json::parse(c.json), error);
-    if (c.bones < 0) {
-      EXPECT_EQ(desc, nullptr) << c.json;
-      EXPECT_TRUE(error.find(c.message) != std::string::npos || log.Contains(c.message)) << c.json << ": " << error;
-      continue;
-    }
-    ASSERT_NE(desc, nullptr) << c.json << ": " << error;
+    auto desc = testing_support::ReadBad<RigDescription>(c.json, c.message, c.bones < 0);
+    if (!desc) continue;
     EXPECT_EQ(static_cast<int>(desc->bones.size()), c.bones) << c.json;
-    EXPECT_TRUE(log.Contains(LogLevel::Error, c.message)) << c.json;
     // What was bad keeps the bone's rest pose.
     for (const auto& b : desc->bones) {
       EXPECT_EQ(b.position, Vec2{}) << c.json;
