@@ -62,7 +62,6 @@ WorldData ReadWorld(engine::JsonReader& reader, const nlohmann::json& wj, bool u
   reader.Read(wj, "worldId", w.worldId, -kMaxWorldId, kMaxWorldId);
   reader.Read(wj, "worldName", w.worldName);
   // Levels are listed one by one, or only counted.
-  static const nlohmann::json kPlainLevel = nlohmann::json::object();
   const nlohmann::json* listed = reader.Array(wj, "levels", false, kMaxLevelsInWorld);
   int levelCount = 0;
   if (!listed) reader.Read(wj, "levelCount", levelCount, 0, kMaxLevelsInWorld);
@@ -102,7 +101,7 @@ std::unique_ptr<BaseGameModeData> BaseGameModeData::FromJson(const nlohmann::jso
     return nullptr;
   }
   std::string modeName;
-  reader.Read(j, "gameMode", modeName, true);
+  if (!reader.Read(j, "gameMode", modeName, true)) return nullptr;
   data->gameMode = GameModeFromName(modeName).value_or(GameMode::Non);
   if (data->gameMode == GameMode::Non || data->gameMode == GameMode::Count) {
     reader.Error("gameMode", fmt::format("must name a mode, not '{}'", modeName));

@@ -21,7 +21,7 @@ std::string ReplaceAll(std::string text, const std::string& from, const std::str
 
 // The INI reader keeps lines up to this many bytes before the line break; a longer line is cut
 // and its rest read as a line of its own.
-constexpr std::size_t kMaxLineBytes = 198;
+constexpr std::size_t kMaxLineBytes = 199;
 
 // What the INI reader would silently get wrong: a line cut short, or a NUL byte, past which it
 // reads nothing. Each is reported with its line; false when there is any.

@@ -275,6 +275,7 @@ TEST_F(AuthoredDataTest, ADamagedLanguageFileIsReportedByLineAndItsGoodTextsStil
   const TextsCase cases[] = {
       {std::string("[Long]\ntext = ") + std::string(300, 'x') + "\n" + kTexts,
        "Language file 'Languages/Strings_English': line 2 is 307 bytes long"},
+      {std::string("[Edge]\ntext = ") + std::string(193, 'x') + "\n" + kTexts, "line 2 is 200 bytes long"},
       {std::string("[Huge]\ntext = ") + std::string(5 << 20, 'y') + "\n" + kTexts, "line 2 is 5242887 bytes long"},
       {std::string("[Broken]\nthis line has no equals sign\n") + kTexts,
        "Language file 'Languages/Strings_English': cannot read line 2"},
@@ -296,9 +297,9 @@ TEST_F(AuthoredDataTest, ADamagedLanguageFileIsReportedByLineAndItsGoodTextsStil
     }
   }
   // A line at the reader's limit is read whole; a NUL byte is named, as the reader stops there.
-  Use("Languages/Strings_English.ini", std::string("[Greeting]\ntext = ") + std::string(191, 'z') + "\n");
+  Use("Languages/Strings_English.ini", std::string("[Greeting]\ntext = ") + std::string(192, 'z') + "\n");
   engine::LogCapture log;
-  EXPECT_EQ(LanguageController::instance()->GetString("Greeting"), std::string(191, 'z'));
+  EXPECT_EQ(LanguageController::instance()->GetString("Greeting"), std::string(192, 'z'));
   EXPECT_FALSE(log.Contains(engine::LogLevel::Error, "Language file"));
   Use("Languages/Strings_English.ini", std::string("[Greeting]\ntext = Hel\0lo\n", 24) + kTexts);
   LanguageController::instance();
