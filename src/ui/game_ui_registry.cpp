@@ -3,6 +3,7 @@
 #include "engine/assets/component_registration.h"
 #include "ui/character_preview_image.h"
 #include "ui/menu_buttons.h"
+#include "ui/panels_registry.h"
 #include "ui/restart_button.h"
 #include "ui/ui_current_level.h"
 
@@ -16,4 +17,5 @@ void RegisterGameUiComponents() {
   RegisterComponent<BackToMenuButton>("BackToMenuButton").Operation("BackToMenu", &BackToMenuButton::BackToMenu);
   RegisterComponent<RestartButton>("RestartButton").Operation("OnRestart", &RestartButton::OnRestart);
   RegisterComponent<UI_CurrentLevel>("UI_CurrentLevel");
+  RegisterPanelComponents();
 }
