@@ -1,5 +1,7 @@
 #include "skins/ui_chest_shop.h"
 
+#include <string>
+
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/image.h"
@@ -22,6 +24,7 @@ void UI_ChestShop::SpawnChests(const std::vector<std::shared_ptr<IChestPrize>>& 
     engine::GameObject* made = chestPrefab.Instantiate(parent);
     UI_PrizeChest* chest = made ? made->GetComponentInChildren<UI_PrizeChest>(true) : nullptr;
     if (!chest) continue;
+    made->SetName("Chest" + std::to_string(chests.size() + 1));  // in prize order, as traces show them
     chest->SetPrize(prize);
     chest->SetOpenType(OpenType::Free);
     chests.emplace_back(chest);
