@@ -40,9 +40,7 @@ std::vector<std::shared_ptr<IChestPrize>> ChestsShop::MakePrizes() const {
   if (SkinsManager* skins = SkinsManager::instance())
     for (SkinData* skin : skins->GetRandomLockedSkins(1)) prizes.push_back(std::make_shared<SkinChestPrize>(skin));
   for (int amount : skinsShopData.coinsPrizes) prizes.push_back(std::make_shared<CoinChestPrize>(amount));
-  const int n = static_cast<int>(prizes.size());
-  for (int i = 0; i + 1 < n; ++i)
-    std::swap(prizes[static_cast<size_t>(i)], prizes[static_cast<size_t>(engine::Random::Range(i, n))]);
+  engine::Random::Shuffle(prizes);
   return prizes;
 }
 

@@ -41,9 +41,8 @@ void SkinsManager::InitializeDefaultSkin(SkinsList& list) {
 
 std::vector<SkinData*> SkinsManager::GetRandomLockedSkins(int amount) {
   std::vector<SkinData*> locked = skinsList.GetLockedSkins();
-  int n = static_cast<int>(locked.size());
-  for (int i = 0; i + 1 < n; ++i) std::swap(locked[static_cast<size_t>(i)], locked[static_cast<size_t>(engine::Random::Range(i, n))]);
-  locked.resize(static_cast<size_t>(std::clamp(amount, 0, n)));
+  engine::Random::Shuffle(locked);
+  locked.resize(static_cast<size_t>(std::clamp(amount, 0, static_cast<int>(locked.size()))));
   return locked;
 }
 
