@@ -31,8 +31,8 @@ void UI_PrizeChest::Awake() {
 void UI_PrizeChest::Update() {
   const bool reachable = NetworkStatus::IsReachable();
   if (badgeReachable_ != static_cast<int>(reachable)) ShowBadgeText(reachable);
-  // A press that could do nothing offline plays no click either.
-  if (button) button->SetInteractable(isOpen_ || openType_ == OpenType::Free || reachable);
+  // A press that can do nothing (an open chest, a video chest offline) plays no click either.
+  if (button) button->SetInteractable(!isOpen_ && (openType_ == OpenType::Free || reachable));
 }
 
 void UI_PrizeChest::ShowBadgeText(bool reachable) {

@@ -14,6 +14,7 @@
 #include "engine/object/game_object.h"
 #include "engine/render/rig.h"
 #include "engine/render/rig_piece_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "../ads/fake_ads_back_end.h"
@@ -91,6 +92,12 @@ class ChestShopTest : public testing_support::GameTest {
 
   testing_support::FakeAdsInstaller ads_installer_;
   testing_support::FakeAdsBackEnd* ads_ = nullptr;
+  // A second launch on the same data folder; the taps of the first run go with it.
+  void Relaunch() {
+    input_.reset();
+    Restart();
+  }
+
   std::unique_ptr<testing_support::ScriptedInput> input_;
 };
 
@@ -150,7 +157,7 @@ TEST_F(ChestShopTest, TheFirstChestIsFreeAndTheOthersWaitForAWatchedVideo) {
 
   // Saved: the coins are in the record a new run reads.
   const int total = Player().money;
-  Restart();
+  Relaunch();
   EXPECT_EQ(Player().money, total);
 }
 
@@ -191,7 +198,7 @@ TEST_F(ChestShopTest, TheSkinWonIsWornAtOnceSavedAndReportedWithItsSource) {
   ASSERT_EQ(SkinUnlocks().size(), 1u);
   EXPECT_EQ(SkinUnlocks()[0]["params"]["unlock_type"], "free");
 
-  Restart();
+  Relaunch();
   EXPECT_EQ(Player().equipedSkinId, id);
   EXPECT_TRUE(SkinsManager::instance()->GetSkinData(id)->isUnlocked);
 }
@@ -218,8 +225,13 @@ TEST_F(ChestShopTest, OfflineTheVideoChestsSaySoAndIgnorePresses) {
   Frames(1);
   auto badge = [&] { return FindPath(*engine_, "ChestShop/Chest2/LockedAd/Badge/Label")->GetComponent<engine::Text>()->text; };
   EXPECT_EQ(badge(), "No internet connection");
+  int clicks = 0;
+  engine::Button::onAnyClick.Subscribe(engine::CallbackKey::Slot(this, 1), [&] { ++clicks; });
   TapChest(2);
+  TapChest(1);
+  engine::Button::onAnyClick.Unsubscribe(engine::CallbackKey::Slot(this, 1));
   EXPECT_EQ(ads_->rewardedShows, 0);
+  EXPECT_EQ(clicks, 0) << "neither a video chest offline nor an open chest clicks";
   NetworkStatus::SetReachable(true);
   Frames(1);
   EXPECT_EQ(badge(), "WATCH");

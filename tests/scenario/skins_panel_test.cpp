@@ -68,6 +68,12 @@ class SkinsPanelTest : public testing_support::GameTest {
     return rig->PieceRenderer("Head")->atlas()->name();
   }
 
+  // A second launch on the same data folder; the taps of the first run go with it.
+  void Relaunch() {
+    input_.reset();
+    Restart();
+  }
+
   std::unique_ptr<testing_support::ScriptedInput> input_;
   int closed_ = 0;
 };
@@ -105,7 +111,7 @@ TEST_F(SkinsPanelTest, WearingAnOwnedSkinMovesTheMarkReDressesAndIsKept) {
   EXPECT_FALSE(Buttons()[jade]->button->IsInteractable());
   EXPECT_EQ(HeadAtlas(), SkinsManager::instance()->GetSkinData("jade")->skinAtlas.path);
 
-  Restart();
+  Relaunch();
   EXPECT_EQ(UserPreferences::instance()->playerData.equipedSkinId, "jade");
 }
 
