@@ -6,28 +6,19 @@
 #include "engine/object/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "ui/character_preview_image.h"
-#include "ui/end_panel_character.h"
+#include "ui/end_panel_entrance.h"
 
-namespace {
-
-void SetScale(const engine::Ref<engine::Transform>& t, float x, float y) {
-  if (engine::Transform* target = t.get()) target->SetLocalScale({x, y});
-}
-
-}  // namespace
+using end_panel_entrance::SetScale;
 
 void UI_LosePanelAnimation::Awake() {
   if (engine::CanvasGroup* shadow = ShadowPanel.get()) shadow->alpha = 0.0f;
   SetScale(LoseLabel, 1, 0);
   SetScale(LevelLabel, 0, 0);
   SetScale(PlayerRenderer, 0, 0);
-  if (!characterPrefabs.empty()) {
-    const int pick = engine::Random::Range(0, static_cast<int>(characterPrefabs.size()));
-    characterRenderer = end_panel_character::Spawn(characterPrefabs[static_cast<size_t>(pick)]);
-  }
-  if (auto* preview = gameObject()->GetComponentInChildren<CharacterPreviewImage>(true))
-    preview->character = characterRenderer;
+  engine::TemplateRef rig;
+  if (!characterPrefabs.empty())
+    rig = characterPrefabs[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(characterPrefabs.size())))];
+  characterRenderer = end_panel_entrance::SpawnCharacter(rig, gameObject());
 }
 
 void UI_LosePanelAnimation::OnDestroy() {
@@ -37,28 +28,13 @@ void UI_LosePanelAnimation::OnDestroy() {
 void UI_LosePanelAnimation::AnimateIN() {
   using engine::Ease;
   using engine::Tweens::To;
-  To(0, 1, FadingTime,
-     [this](float v) {
-       if (engine::CanvasGroup* shadow = ShadowPanel.get()) shadow->alpha = v;
-     })
-      .SetDelay(FadingDelay)
-      .SetEase(Ease::Linear)
-      .SetTarget(gameObject())
-      .SetLink(this);
-  To(0, 1, ScalingLabelTime,
-     [this](float v) {
-       SetScale(LoseLabel, 1, v);
-       SetScale(LevelLabel, v, v);
-     })
-      .SetDelay(ScalingLabelDelay)
-      .SetEase(Ease::OutQuad)
-      .SetTarget(gameObject())
-      .SetLink(this);
+  end_panel_entrance::FadeBackdrop(this, ShadowPanel, FadingTime, FadingDelay);
+  end_panel_entrance::GrowTitle(this, LoseLabel, LevelLabel, ScalingLabelTime, ScalingLabelDelay);
   To(0, PLAYER_RENDERER_SCALE, ScalingRendererTime, [this](float v) { SetScale(PlayerRenderer, v, v); })
       .SetDelay(ScalingRendererDelay)
       .SetEase(Ease::OutQuad)
       .SetTarget(gameObject())
       .SetLink(this);
   // The fall starts with the picture's growth, not at its end.
-  end_panel_character::PlayRandom(characterRenderer.get(), LoseAnimationName);
+  end_panel_entrance::PlayRandom(characterRenderer.get(), LoseAnimationName);
 }

@@ -7,16 +7,9 @@
 #include "engine/object/transform.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
-#include "ui/character_preview_image.h"
-#include "ui/end_panel_character.h"
+#include "ui/end_panel_entrance.h"
 
-namespace {
-
-void SetScale(const engine::Ref<engine::Transform>& t, float x, float y) {
-  if (engine::Transform* target = t.get()) target->SetLocalScale({x, y});
-}
-
-}  // namespace
+using end_panel_entrance::SetScale;
 
 void UI_WinPanelAnimation::Awake() {
   if (engine::CanvasGroup* shadow = ShadowPanel.get()) shadow->alpha = 0.0f;
@@ -24,9 +17,7 @@ void UI_WinPanelAnimation::Awake() {
   for (auto* t :
        {&LevelLabel, &ClearWin, &ModeSlider, &SkullsTransform, &CoinsTransform, &DoubleButton, &ContinueButton})
     SetScale(*t, 0, 0);
-  characterRenderer = end_panel_character::Spawn(characterPrefab);
-  if (auto* preview = gameObject()->GetComponentInChildren<CharacterPreviewImage>(true))
-    preview->character = characterRenderer;
+  characterRenderer = end_panel_entrance::SpawnCharacter(characterPrefab, gameObject());
   AnimateDance();
 }
 
@@ -34,9 +25,7 @@ void UI_WinPanelAnimation::OnDestroy() {
   if (engine::GameObject* rig = characterRenderer.get()) engine::Destroy(rig);
 }
 
-void UI_WinPanelAnimation::AnimateDance() {
-  end_panel_character::PlayRandom(characterRenderer.get(), WinAnimationName);
-}
+void UI_WinPanelAnimation::AnimateDance() { end_panel_entrance::PlayRandom(characterRenderer.get(), WinAnimationName); }
 
 void UI_WinPanelAnimation::AnimateIN() {
   AnimateHalf_1();
@@ -44,32 +33,16 @@ void UI_WinPanelAnimation::AnimateIN() {
 }
 
 void UI_WinPanelAnimation::AnimateHalf_1() {
-  using engine::Ease;
   using engine::Tweens::To;
-  To(0, 1, FadingTime,
-     [this](float v) {
-       if (engine::CanvasGroup* shadow = ShadowPanel.get()) shadow->alpha = v;
-     })
-      .SetDelay(FadingDelay)
-      .SetEase(Ease::Linear)
-      .SetTarget(gameObject())
-      .SetLink(this);
-  To(0, 1, ScalingLabelTime,
-     [this](float v) {
-       SetScale(WinLabel, 1, v);
-       SetScale(LevelLabel, v, v);
-     })
-      .SetDelay(ScalingLabelDelay)
-      .SetEase(Ease::OutQuad)
-      .SetTarget(gameObject())
-      .SetLink(this);
+  end_panel_entrance::FadeBackdrop(this, ShadowPanel, FadingTime, FadingDelay);
+  end_panel_entrance::GrowTitle(this, WinLabel, LevelLabel, ScalingLabelTime, ScalingLabelDelay);
   To(0, 1, ScalingClearWinTime,
      [this](float v) {
        SetScale(ClearWin, v, v);
        SetScale(ModeSlider, v, v);
      })
       .SetDelay(ScalingClearWinDelay)
-      .SetEase(Ease::OutQuad)
+      .SetEase(engine::Ease::OutQuad)
       .SetTarget(gameObject())
       .SetLink(this)
       .OnComplete([this] { AnimateDance(); });
