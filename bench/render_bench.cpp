@@ -7,10 +7,10 @@
 #include "engine/assets/templates.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
-#include "engine/render/painter.h"
 #include "engine/render/particle_system.h"
-#include "engine/render/render_system.h"
 #include "engine/render/rig.h"
+#include "engine/render/painter.h"
+#include "engine/render/render_system.h"
 
 namespace {
 
