@@ -6,6 +6,8 @@
 #include <string>
 
 #include "ads/ads_controller.h"
+#include "ads/fake_ads_back_end.h"
+#include "analytics/analytics_file_lines.h"
 #include "analytics/analytics_services.h"
 #include "analytics/network_status.h"
 #include "app/registrations.h"
@@ -17,8 +19,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "../ads/fake_ads_back_end.h"
-#include "../analytics/analytics_file_lines.h"
+#include "level_run_fixture.h"
 #include "save/user_preferences.h"
 #include "scripted_input.h"
 #include "skins/character_skin.h"
@@ -243,6 +244,42 @@ TEST_F(ChestShopTest, TheCloseButtonFadesTheShopOutAndRemovesIt) {
   Frames(40);
   EXPECT_EQ(engine_->Find("ChestShop"), nullptr);
   EXPECT_EQ(engine_->Find("PreviewCharacter"), nullptr) << "the shop's character goes with it";
+}
+
+// The shop in the real game: the level controller opens it over the win panel at the end of the
+// second world, a chest is opened through its button, and leaving shows the win panel.
+class ChestShopInGameRoomTest : public testing_support::LevelRunTest {
+ protected:
+  ChestShopInGameRoomTest() : input_(*engine_) {}
+  testing_support::FakeAdsInstaller ads_;
+  testing_support::ScriptedInput input_;
+};
+
+TEST_F(ChestShopInGameRoomTest, AfterTheSecondWorldTheSkinChestIsWornAndTheWinPanelFollows) {
+  Open(3);
+  Player().levelsCompleted = 1;  // this world makes it 2
+  Kill("EnemyA");
+  Kill("EnemyB");
+  Seconds(1.6 + 1.0);  // the win, then the shop's entrance
+  engine::GameObject* shop = engine_->Find("ChestShop");
+  ASSERT_NE(shop, nullptr);
+  ASSERT_NE(engine_->Find("WinPanel"), nullptr) << "waiting under the shop";
+  std::string chest, won;
+  for (int n = 1; n <= 3 && chest.empty(); ++n) {
+    auto* c = FindPath(*engine_, "ChestShop/Chest" + std::to_string(n))->GetComponent<UI_PrizeChest>();
+    if (auto* skin = dynamic_cast<SkinChestPrize*>(c->Prize())) {
+      chest = "ChestShop/Chest" + std::to_string(n);
+      won = skin->skinData->id;
+    }
+  }
+  input_.Tap(chest);
+  Seconds(0.5);
+  EXPECT_EQ(SkinsManager::instance()->CurrentSkin()->id, won);
+  EXPECT_EQ(Player().equipedSkinId, won);
+  input_.Tap("ChestShop/Fade/Close");
+  Seconds(1.0);
+  EXPECT_EQ(engine_->Find("ChestShop"), nullptr);
+  EXPECT_NE(engine_->Find("WinPanel"), nullptr);
 }
 
 }  // namespace
