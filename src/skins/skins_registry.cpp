@@ -19,7 +19,6 @@
 #include "skins/ui_skins_list_panel.h"
 #include "localisation/get_translated_text.h"
 #include "ui/canvas_panel_animation.h"
-#include "ui/character_preview_image.h"
 
 namespace {
 
@@ -35,7 +34,6 @@ void RegisterChestShop() {
       .Field("chestPrefab", &UI_ChestShop::chestPrefab)
       .Field("bestPrizeIcon", &UI_ChestShop::bestPrizeIcon)
       .Field("characterPreviewPrefab", &UI_ChestShop::characterPreviewPrefab)
-      .Field("characterPreview", &UI_ChestShop::characterPreview)
       .Field("continueText", &UI_ChestShop::continueText)
       .Operation("OnAllChestOpen", &UI_ChestShop::OnAllChestOpen);
   RegisterComponent<UI_PrizeChest>("UI_PrizeChest")
@@ -68,7 +66,6 @@ void RegisterSkinsPanel() {
       .Field("buttonPrefab", &UI_SkinsListPanel::buttonPrefab)
       .Field("panelAnimation", &UI_SkinsListPanel::panelAnimation)
       .Field("characterPreviewPrefab", &UI_SkinsListPanel::characterPreviewPrefab)
-      .Field("characterPreview", &UI_SkinsListPanel::characterPreview)
       .Operation("OnBackAction", &UI_SkinsListPanel::OnBackAction);
   RegisterComponent<UI_SkinButton>("UI_SkinButton")
       .Field("backgroundImage", &UI_SkinButton::backgroundImage)

@@ -2,20 +2,23 @@
 
 #include <string>
 
+#include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "localisation/get_translated_text.h"
 #include "skins/ui_prize_chest.h"
-#include "ui/character_preview_image.h"
+#include "ui/end_panel_entrance.h"
 
 namespace {
 constexpr const char* kContinueKey = "ChestShop_Continue";
 }
 
-void UI_ChestShop::Awake() {
-  if (characterPreview) playerRenderPanel = characterPreview->ShowNewCharacter(characterPreviewPrefab);
+void UI_ChestShop::Awake() { playerRenderPanel = end_panel_entrance::SpawnCharacter(characterPreviewPrefab, gameObject()); }
+
+void UI_ChestShop::OnDestroy() {
+  if (engine::GameObject* character = playerRenderPanel.get()) engine::Destroy(character);
 }
 
 void UI_ChestShop::SpawnChests(const std::vector<std::shared_ptr<IChestPrize>>& prizes) {

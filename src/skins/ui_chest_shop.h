@@ -14,7 +14,6 @@ class GameObject;
 class Image;
 class RectTransform;
 }  // namespace engine
-class CharacterPreviewImage;
 class GetTranslatedText;
 class UI_PrizeChest;
 
@@ -23,13 +22,13 @@ class UI_ChestShop : public engine::Component {
   engine::Ref<engine::RectTransform> chestsContent;
   engine::TemplateRef chestPrefab;  // a UI_PrizeChest
   engine::Ref<engine::Image> bestPrizeIcon;
-  engine::TemplateRef characterPreviewPrefab;  // a rigged character that wears the worn skin
-  engine::Ref<CharacterPreviewImage> characterPreview;  // where the character is drawn
+  engine::TemplateRef characterPreviewPrefab;  // a rigged character in the worn skin, drawn by the shop's picture
   engine::Ref<GetTranslatedText> continueText;
   std::vector<engine::Ref<UI_PrizeChest>> chests;
   engine::Ref<engine::GameObject> playerRenderPanel;  // the character; it goes with the preview
 
   void Awake() override;
+  void OnDestroy() override;
 
   void SpawnChests(const std::vector<std::shared_ptr<IChestPrize>>& prizes);
   void SetBestPrize(const std::string& sprite);

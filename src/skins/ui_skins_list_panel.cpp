@@ -1,18 +1,19 @@
 #include "skins/ui_skins_list_panel.h"
 
+#include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/ui/rect_transform.h"
 #include "skins/skin_shop_actions.h"
 #include "skins/skins_manager.h"
 #include "skins/ui_skin_button.h"
 #include "ui/canvas_panel_animation.h"
-#include "ui/character_preview_image.h"
+#include "ui/end_panel_entrance.h"
 
 engine::Event<> UI_SkinsListPanel::onPanelClosed{"onPanelClosed"};
 
 void UI_SkinsListPanel::Awake() {
   if (!panelAnimation) panelAnimation = gameObject()->GetComponent<CanvasPanelAnimation>();
-  if (characterPreview) characterPreview->ShowNewCharacter(characterPreviewPrefab);
+  character_ = end_panel_entrance::SpawnCharacter(characterPreviewPrefab, gameObject());
 }
 
 void UI_SkinsListPanel::Start() {
@@ -33,6 +34,10 @@ void UI_SkinsListPanel::OnEnable() { OutfitsActions::onOutfitSelected.Subscribe(
 
 void UI_SkinsListPanel::OnDisable() {
   OutfitsActions::onOutfitSelected.Unsubscribe(this, &UI_SkinsListPanel::OnOutfitSelected);
+}
+
+void UI_SkinsListPanel::OnDestroy() {
+  if (engine::GameObject* character = character_.get()) engine::Destroy(character);
 }
 
 void UI_SkinsListPanel::OnOutfitSelected(SkinData* skin) {

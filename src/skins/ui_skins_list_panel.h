@@ -7,10 +7,10 @@
 #include "engine/object/object.h"
 
 namespace engine {
+class GameObject;
 class RectTransform;
 }  // namespace engine
 class CanvasPanelAnimation;
-class CharacterPreviewImage;
 struct SkinData;
 
 class UI_SkinsListPanel : public engine::Component {
@@ -21,16 +21,17 @@ class UI_SkinsListPanel : public engine::Component {
   engine::Ref<engine::RectTransform> contentRect;
   engine::TemplateRef buttonPrefab;  // a UI_SkinButton
   engine::Ref<CanvasPanelAnimation> panelAnimation;
-  engine::TemplateRef characterPreviewPrefab;  // a rigged character that wears the worn skin
-  engine::Ref<CharacterPreviewImage> characterPreview;
+  engine::TemplateRef characterPreviewPrefab;  // a rigged character in the worn skin, drawn by the panel's picture
 
   void Awake() override;
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
   void OnBackAction();
 
  private:
   void OnOutfitSelected(SkinData* skin);
+  engine::Ref<engine::GameObject> character_;
 };
