@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "save/user_preferences.h"
+#include "skins/skin_sprites.h"
 
 namespace {
 PlayerData& Data() { return UserPreferences::instance()->playerData; }
@@ -17,6 +18,7 @@ bool Listed(const std::string& id) {
 void SkinsManager::Awake() {
   Singleton<SkinsManager>::Awake();
   skinsList = SkinsList::Load();
+  RegisterSkinIcons(skinsList);
   for (auto& s : skinsList) s.isUnlocked = s.isDefault || Listed(s.id);
   if (Data().equipedSkinId.empty()) InitializeDefaultSkin(skinsList);
 }

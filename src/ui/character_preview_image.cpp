@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/assets/template_ref.h"
+#include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/render/renderer.h"
 #include "engine/time/time.h"
@@ -29,4 +31,18 @@ void CharacterPreviewImage::Draw(engine::Painter& painter, float pixelsPerUnit) 
     context.UseWorldSpace();
     piece->Render(context);
   }
+}
+
+engine::GameObject* CharacterPreviewImage::ShowNewCharacter(const engine::TemplateRef& characterTemplate) {
+  // Far from the level, so no camera draws it a second time.
+  constexpr engine::Vec2 kParking{-10000.0f, 10000.0f};
+  engine::GameObject* made = characterTemplate.IsSet() ? characterTemplate.Instantiate(nullptr, kParking) : nullptr;
+  character = made;
+  owned_ = made;
+  return made;
+}
+
+void CharacterPreviewImage::OnDestroy() {
+  engine::Engine* e = engine::Engine::CurrentOrNull();
+  if (engine::GameObject* made = owned_.get(); made && e) e->Destroy(made);
 }

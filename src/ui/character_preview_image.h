@@ -7,7 +7,8 @@
 
 namespace engine {
 class GameObject;
-}
+struct TemplateRef;
+}  // namespace engine
 
 class CharacterPreviewImage : public engine::Graphic {
  public:
@@ -15,4 +16,11 @@ class CharacterPreviewImage : public engine::Graphic {
   float unitsPerHeight = 2.2f;  // world units of the character that fill the image's height
 
   void Draw(engine::Painter& painter, float pixelsPerUnit) override;
+  // Makes a character of that template, parked out of every camera's sight, and shows it here.
+  // The image owns that character: it goes when the image goes.
+  engine::GameObject* ShowNewCharacter(const engine::TemplateRef& characterTemplate);
+  void OnDestroy() override;
+
+ private:
+  engine::Ref<engine::GameObject> owned_;
 };

@@ -15,6 +15,7 @@
 #include "ui/menu_buttons.h"
 #include "ui/menu_icons.h"
 #include "ui/options_panel_controller.h"
+#include "ui/panels_registry.h"
 #include "ui/restart_button.h"
 #include "ui/tutorial_controller.h"
 #include "ui/tutorials_controller.h"
@@ -181,6 +182,7 @@ void RegisterGameUiComponents() {
   RegisterComponent<BackToMenuButton>("BackToMenuButton").Operation("BackToMenu", &BackToMenuButton::BackToMenu);
   RegisterComponent<RestartButton>("RestartButton").Operation("OnRestart", &RestartButton::OnRestart);
   RegisterComponent<UI_CurrentLevel>("UI_CurrentLevel");
+  RegisterPanelComponents();
   RegisterMenus();
   RegisterLevelPicker();
   RegisterOptions();
