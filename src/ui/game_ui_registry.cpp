@@ -2,6 +2,7 @@
 
 #include "engine/assets/component_registration.h"
 #include "ui/character_preview_image.h"
+#include "ui/main_menu_controller.h"
 #include "ui/menu_buttons.h"
 #include "ui/restart_button.h"
 #include "ui/ui_current_level.h"
@@ -12,6 +13,7 @@ void RegisterGameUiComponents() {
       .Base<Graphic>()
       .Field("character", &CharacterPreviewImage::character)
       .Field("unitsPerHeight", &CharacterPreviewImage::unitsPerHeight);
+  RegisterComponent<MainMenuController>("MainMenuController");
   RegisterComponent<MainMenuPlayButton>("MainMenuPlayButton").Operation("Play", &MainMenuPlayButton::Play);
   RegisterComponent<BackToMenuButton>("BackToMenuButton").Operation("BackToMenu", &BackToMenuButton::BackToMenu);
   RegisterComponent<RestartButton>("RestartButton").Operation("OnRestart", &RestartButton::OnRestart);
