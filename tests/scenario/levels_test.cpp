@@ -109,6 +109,13 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   }
   EXPECT_EQ(entered, 1) << level.Name() << " did not load";
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
+
+  // A shipped script writes nothing beside the run's own data folder, trace and output.
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(file == "data" || file == "trace.jsonl" || file == "out.txt" || file == "err.txt")
+        << level.Name() << "'s script wrote " << file << " into the folder it ran in";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
