@@ -12,6 +12,7 @@
 #include "levels/game_mode_data_manager.h"
 #include "levels/game_progress.h"
 #include "levels/level_data.h"
+#include "ui/back_manager.h"
 #include "ui/screen_reference_width.h"
 #include "ui/ui_level_section.h"
 #include "ui/ui_tweens.h"
@@ -21,10 +22,13 @@ constexpr float kNearBottom = 0.05f;
 }
 
 void UI_LevelPicker::Awake() {
+  if (BackManager* back = BackManager::instance()) back->RegisterObject(this);
   if (scroll) scroll->onValueChanged.Subscribe(this, &UI_LevelPicker::OnScrolled);
 }
 
-void UI_LevelPicker::OnDestroy() {}
+void UI_LevelPicker::OnDestroy() {
+  if (BackManager* back = BackManager::Existing()) back->UnregisterObject(this);
+}
 
 void UI_LevelPicker::InitializeLevelPicker(GameMode mode) {
   GameModeDataManager* modes = GameModeDataManager::instance();
@@ -104,6 +108,7 @@ void UI_LevelPicker::ExitLvlPicker() {
 }
 
 void UI_LevelPicker::OnBackAction() {
+  if (BackManager* back = BackManager::Existing()) back->UnregisterObject(this);
   ExitLvlPicker();
 }
 

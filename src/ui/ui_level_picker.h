@@ -10,6 +10,7 @@
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "levels/world_data.h"
+#include "ui/i_back_action.h"
 
 namespace engine {
 class CanvasGroup;
@@ -20,7 +21,7 @@ class ScrollRect;
 class IGameModeData;
 class UI_LevelSection;
 
-class UI_LevelPicker : public engine::Component {
+class UI_LevelPicker : public engine::Component, public IBackAction {
  public:
   static constexpr float kDestroyDelay = 0.3f;
   static constexpr float kTopPanelHiddenY = 250.0f;
@@ -47,7 +48,7 @@ class UI_LevelPicker : public engine::Component {
   void InitializeLevelPicker(GameMode mode);
   void PositionChanged();
   void ExitLvlPicker();
-  void OnBackAction();
+  void OnBackAction() override;
   void OnLevelSelected(int levelId);
 
  private:
