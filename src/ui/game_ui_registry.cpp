@@ -8,12 +8,14 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
 #include "localisation/get_translated_text.h"
+#include "ui/canvas_panel_animation.h"
 #include "ui/character_preview_image.h"
 #include "ui/game_mode_panel_button.h"
 #include "ui/game_mode_panel_controller.h"
 #include "ui/main_menu_controller.h"
 #include "ui/menu_buttons.h"
 #include "ui/menu_icons.h"
+#include "ui/mode_unlocked_panel_controller.h"
 #include "ui/options_panel_controller.h"
 #include "ui/panels_registry.h"
 #include "ui/restart_button.h"
@@ -66,6 +68,12 @@ void RegisterMenus() {
       .Field("modeLockedSection", &GameModePanelButton::modeLockedSection)
       .Event("onGameModeSelected", &GameModePanelButton::onGameModeSelected)
       .Operation("ButtonClicked", &GameModePanelButton::ButtonClicked);
+  RegisterComponent<ModeUnlockedPanelController>("ModeUnlockedPanelController")
+      .Field("gameMode", &ModeUnlockedPanelController::gameMode)
+      .Field("gameModeName", &ModeUnlockedPanelController::gameModeName)
+      .Field("panelAnimation", &ModeUnlockedPanelController::panelAnimation)
+      .Operation("OnGoToModeButtonPressed", &ModeUnlockedPanelController::OnGoToModeButtonPressed)
+      .Operation("OnBackAction", &ModeUnlockedPanelController::OnBackAction);
   RegisterComponent<UI_NewLevelSoonAnimation>("UI_NewLevelSoonAnimation")
       .Field("alphaCanvasGroup", &UI_NewLevelSoonAnimation::alphaCanvasGroup)
       .Field("contractRectTransform", &UI_NewLevelSoonAnimation::contractRectTransform)
