@@ -3,6 +3,7 @@
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/ui_tweens.h"
@@ -17,6 +18,8 @@ void TutorialController::Awake() {
 void TutorialController::OnOkButtonPressed() {
   if (closing_) return;
   closing_ = true;
+  // Once dismissed the card lets touches through, so the level answers the very next gesture.
+  if (auto* group = gameObject()->GetComponent<engine::CanvasGroup>()) group->blocksRaycasts = false;
   FadeBackground(kShownAlpha, 0.0f);
   engine::Ref<engine::GameObject> self(gameObject());
   auto destroy = [self] {
