@@ -10,8 +10,10 @@
 void ModeUnlockedPanelController::Awake() {
   if (!panelAnimation) panelAnimation = gameObject()->GetComponent<CanvasPanelAnimation>();
   LanguageController* texts = LanguageController::instance();
-  if (gameModeName && texts)
-    gameModeName->text = texts->GetString("Mode_" + GameModeName(gameMode));  // "Mode_Bombs"
+  if (gameModeName && texts) {
+    const std::string key = "Mode_" + GameModeName(gameMode);  // "Mode_Bombs"
+    gameModeName->text = texts->GetString(key);
+  }
 }
 
 void ModeUnlockedPanelController::Start() {
