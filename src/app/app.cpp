@@ -23,7 +23,6 @@
 #include "engine/object/engine.h"
 #include "engine/platform/input.h"
 #include "engine/platform/paths.h"
-#include "engine/platform/url_opener.h"
 #include "engine/render/camera.h"
 
 namespace app {
@@ -147,8 +146,6 @@ int RunApp(const CommandLine& o) {
     bool wantsPictures = !o.headless || !o.screenshot.empty() || (script && script->HasScreenshots());
     if (wantsPictures) EnableDrawing(engine, /*everyFrame=*/!o.headless);
     engine::Paths::persistentDataPath();  // created now, before anything wants to save
-    // Only a player at a window gets a browser; headless runs record the addresses they open.
-    engine::UrlOpener::UseDesktopOpener(!o.headless);
 
     engine::Log::Info("tarvek {} run, seed {}, screen {}x{}", o.headless ? "headless" : "window", *engine.config().seed,
                       o.width, o.height);
