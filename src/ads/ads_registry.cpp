@@ -4,6 +4,7 @@
 #include "ads/banner_space.h"
 #include "ads/game_end_permissions.h"
 #include "ads/house_advert.h"
+#include "ads/mode_icon_sprites.h"
 #include "ads/rodo_panels.h"
 #include "engine/assets/component_registration.h"
 #include "engine/ui/canvas_group.h"
@@ -12,6 +13,7 @@
 
 void RegisterAdsComponents() {
   using namespace engine;
+  RegisterModeIconSprites();
   RegisterComponent<AdsController>("AdsController")
       .Operation("ShowInterstitialAd", &AdsController::ShowInterstitialAd)
       .Operation("ShowRewardedAd", &AdsController::ShowRewardedAd, {Param("requestContext")})
