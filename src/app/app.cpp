@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "ads/ads_controller.h"
 #include "app/frame_output.h"
 #include "app/input_script.h"
 #include "app/registrations.h"
@@ -136,6 +137,8 @@ int RunApp(const CommandLine& o) {
   }
   if (!o.trace.empty() && !engine::Trace::Open(o.trace)) return 1;
   RegisterAllComponents();
+  // The game's ads come from the ad network (the local one on the desktop).
+  AdsController::useAdNetwork = true;
 
   int exitCode = 0;
   {

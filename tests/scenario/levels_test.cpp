@@ -55,7 +55,7 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
 
   // Exit code of a headless run of the level driven by the script, in a fresh data folder.
   int Run(const LevelCase& level, const fs::path& script) {
-    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
+    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 '" + std::string(TARVEK_BINARY) +
                       "' --headless --data-dir data --mode Standard --level " + std::to_string(level.absoluteId) +
                       " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
                       " >out.txt 2>err.txt </dev/null";
