@@ -17,38 +17,15 @@ using engine::Vec2;
 Vec2 At(const Rect& b, float u, float v) { return {b.x + b.width * u, b.y + b.height * v}; }
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-void DrawKatana(Painter& p, const Rect& b, const Paint& paint) {
-  const float w = b.width;
-  p.FillCapsule(At(b, 0.3f, 0.3f), At(b, 0.9f, 0.9f), w * 0.055f, paint);  // blade
-  p.FillCapsule(At(b, 0.2f, 0.4f), At(b, 0.4f, 0.2f), w * 0.05f, paint);   // guard
-  p.FillCapsule(At(b, 0.1f, 0.1f), At(b, 0.28f, 0.28f), w * 0.07f, Paint::Solid(Shade(paint.ColorAt(0.5f), 0.7f)));
-}
-
-void DrawBomb(Painter& p, const Rect& b, const Paint& paint) {
-  const float w = b.width;
-  p.FillCircle(At(b, 0.45f, 0.42f), w * 0.34f, paint);
-  p.FillRoundedRect({b.x + w * 0.55f, b.y + b.height * 0.66f, w * 0.16f, b.height * 0.12f}, w * 0.03f, paint);
-  Vec2 fuse[3] = {At(b, 0.66f, 0.78f), At(b, 0.74f, 0.9f), At(b, 0.86f, 0.88f)};
-  engine::StrokeStyle s;
-  s.width = w * 0.04f;
-  p.StrokePolyline(fuse, s, paint);
-  p.FillCircle(At(b, 0.88f, 0.9f), w * 0.06f, Paint::Solid({1.0f, 0.78f, 0.25f, paint.ColorAt(0.5f).a}));
-  p.FillCircle(At(b, 0.34f, 0.52f), w * 0.08f, Paint::Solid(Shade(paint.ColorAt(0.5f), 0.75f)));
-}
-
-void DrawKunai(Painter& p, const Rect& b, const Paint& paint) {
-  Vec2 blade[4] = {At(b, 0.92f, 0.92f), At(b, 0.48f, 0.66f), At(b, 0.4f, 0.4f), At(b, 0.66f, 0.48f)};
-  p.FillPolygon(blade, paint);
-  p.FillCapsule(At(b, 0.42f, 0.42f), At(b, 0.22f, 0.22f), b.width * 0.05f, paint);
-  p.StrokeCircle(At(b, 0.15f, 0.15f), b.width * 0.08f, b.width * 0.045f, paint);
-}
-
-// The mode's picture dimmed, with a padlock in front.
-void DrawLocked(Painter& p, const Rect& b, const Paint& paint, void (*draw)(Painter&, const Rect&, const Paint&)) {
-  Color base = paint.ColorAt(0.5f);
-  draw(p, b, Paint::Solid(Shade(base, 0.45f)));
-  const engine::VectorSpriteDraw* lock = engine::VectorSprites::Find("Lock");
-  if (lock) (*lock)(p, {b.x + b.width * 0.3f, b.y + b.height * 0.22f, b.width * 0.4f, b.height * 0.5f}, paint);
+// A mode's weapon (the icons the adverts use), whole or behind a dark veil and a padlock.
+engine::VectorSpriteDraw ModeIcon(const char* weapon, bool locked) {
+  return [weapon, locked](Painter& p, const Rect& b, const Paint& paint) {
+    if (const engine::VectorSpriteDraw* draw = engine::VectorSprites::Find(weapon)) (*draw)(p, b, paint);
+    if (!locked) return;
+    p.FillCircle(b.Center(), b.width * 0.5f, Paint::Solid({0.06f, 0.04f, 0.14f, 0.6f}));
+    if (const engine::VectorSpriteDraw* lock = engine::VectorSprites::Find("Lock"))
+      (*lock)(p, {b.x + b.width * 0.3f, b.y + b.height * 0.22f, b.width * 0.4f, b.height * 0.5f}, paint);
+  };
 }
 
 void DrawGear(Painter& p, const Rect& b, const Paint& paint) {
@@ -84,12 +61,12 @@ void DrawGrid(Painter& p, const Rect& b, const Paint& paint) {
 
 void RegisterMenuIcons() {
   using engine::VectorSprites::Register;
-  Register("Icons/ModeStandard", DrawKatana);
-  Register("Icons/ModeBombs", DrawBomb);
-  Register("Icons/ModeKunais", DrawKunai);
-  Register("Icons/ModeStandardLocked", [](Painter& p, const Rect& b, const Paint& s) { DrawLocked(p, b, s, DrawKatana); });
-  Register("Icons/ModeBombsLocked", [](Painter& p, const Rect& b, const Paint& s) { DrawLocked(p, b, s, DrawBomb); });
-  Register("Icons/ModeKunaisLocked", [](Painter& p, const Rect& b, const Paint& s) { DrawLocked(p, b, s, DrawKunai); });
+  Register("Icons/ModeStandard", ModeIcon("ModeKatana", false));
+  Register("Icons/ModeBombs", ModeIcon("ModeBomb", false));
+  Register("Icons/ModeKunais", ModeIcon("ModeKunai", false));
+  Register("Icons/ModeStandardLocked", ModeIcon("ModeKatana", true));
+  Register("Icons/ModeBombsLocked", ModeIcon("ModeBomb", true));
+  Register("Icons/ModeKunaisLocked", ModeIcon("ModeKunai", true));
   Register("Icons/Options", DrawGear);
   Register("Icons/Skins", DrawShirt);
   Register("Icons/Levels", DrawGrid);

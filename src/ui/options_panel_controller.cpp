@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
+#include "ads/rodo.h"
 #include "audio/audio_controller.h"
 #include "audio/vibration_controller.h"
 #include "core/globals.h"
 #include "engine/assets/templates.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
-#include "engine/platform/url_opener.h"
+#include "engine/platform/browser.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -105,16 +106,15 @@ void OptionsPanelController::VibrationOnOff(bool on) {
   Save();
 }
 
-void OptionsPanelController::OnPrivatePolicyButton() {
-  if (Globals* globals = Globals::instance()) engine::UrlOpener::Open(globals->privacyPolicyLink);
-}
+// Inside the European Union the privacy menu (where consent can be withdrawn), elsewhere the page.
+void OptionsPanelController::OnPrivatePolicyButton() { RODO::OpenPrivacySettings(); }
 
 void OptionsPanelController::OnRateAppButton() {
-  if (Globals* globals = Globals::instance()) engine::UrlOpener::Open(globals->rateAppLink);
+  if (Globals* globals = Globals::instance()) engine::Browser::OpenURL(globals->rateAppLink);
 }
 
 void OptionsPanelController::OurGamesPressed() {
-  if (Globals* globals = Globals::instance()) engine::UrlOpener::Open(globals->ourGamesLink);
+  if (Globals* globals = Globals::instance()) engine::Browser::OpenURL(globals->ourGamesLink);
 }
 
 void OptionsPanelController::OnOptionExit() {

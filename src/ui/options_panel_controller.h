@@ -14,8 +14,6 @@ class UI_OptionsToggle;
 
 class OptionsPanelController : public engine::Component {
  public:
-  static constexpr const char* PRIVACY_MENU_PATH = "RODO_Privacy_Menu";
-
   bool IsMusicOn = true;
   bool IsSoundOn = true;
   bool IsVibrationOn = true;

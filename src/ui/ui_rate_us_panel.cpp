@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
-#include "engine/platform/url_opener.h"
+#include "engine/platform/browser.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
@@ -59,7 +59,7 @@ void UI_RateUsPanel::OnRateButtonClicked() {
   }
   if (_rating == 5) {
     YandexAnalyticsController::RateUs(true);
-    if (Globals* globals = Globals::instance()) engine::UrlOpener::Open(globals->rateAppLink);
+    if (Globals* globals = Globals::instance()) engine::Browser::OpenURL(globals->rateAppLink);
   }
   if (ratePanel) ratePanel->SetActive(false);
   if (thanksPanel) thanksPanel->SetActive(true);
