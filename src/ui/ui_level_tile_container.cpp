@@ -1,5 +1,6 @@
 #include "ui/ui_level_tile_container.h"
 
+#include <string>
 #include <vector>
 
 #include "core/globals.h"
@@ -34,6 +35,7 @@ void UI_LevelTileContainer::Fill(const engine::TemplateRef& tileTemplate, const 
   engine::GameObject* made = tileTemplate.IsSet() ? tileTemplate.Instantiate(transform()) : nullptr;
   auto* view = made ? made->GetComponent<UI_LevelTile>() : nullptr;
   if (!view) return;
+  made->SetName("Level" + std::to_string(level.AbsoluteLevelId()));  // readable in traces
   view->Initialize(level.LevelId(), level.AbsoluteLevelId(), status.levelScore, status.isLocked && !Globals::UnlockAll,
                    visuals);
 }
