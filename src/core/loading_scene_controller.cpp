@@ -8,6 +8,7 @@
 #include "core/globals.h"
 #include "core/loading_canvas_controller.h"
 #include "core/scenes.h"
+#include "engine/core/math.h"
 #include "engine/object/game_object.h"
 #include "levels/game_mode_data_manager.h"
 #include "levels/game_progress.h"
@@ -47,7 +48,7 @@ void LoadingSceneController::StartServices() {
   if (AdsController::useAdNetwork) HouseAdvertPresenter::Install();
   AdsController::instance();
   if (prefs) {
-    prefs->playerData.gameRuns += 1;
+    prefs->playerData.gameRuns = engine::SaturatingAdd(prefs->playerData.gameRuns, 1);
     prefs->Save();
   }
 }

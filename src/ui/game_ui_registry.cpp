@@ -10,11 +10,13 @@
 #include "localisation/get_translated_text.h"
 #include "ui/canvas_panel_animation.h"
 #include "ui/character_preview_image.h"
+#include "ui/end_panels_registry.h"
 #include "ui/game_mode_panel_button.h"
 #include "ui/game_mode_panel_controller.h"
 #include "ui/main_menu_controller.h"
 #include "ui/menu_buttons.h"
 #include "ui/menu_icons.h"
+#include "ui/mode_icons.h"
 #include "ui/mode_unlocked_panel_controller.h"
 #include "ui/options_panel_controller.h"
 #include "ui/panels_registry.h"
@@ -191,6 +193,8 @@ void RegisterGameUiComponents() {
   RegisterComponent<RestartButton>("RestartButton").Operation("OnRestart", &RestartButton::OnRestart);
   RegisterComponent<UI_CurrentLevel>("UI_CurrentLevel");
   RegisterPanelComponents();
+  RegisterEndPanelComponents();
+  RegisterModeIcons();
   RegisterMenus();
   RegisterLevelPicker();
   RegisterOptions();

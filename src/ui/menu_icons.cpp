@@ -17,12 +17,11 @@ using engine::Vec2;
 Vec2 At(const Rect& b, float u, float v) { return {b.x + b.width * u, b.y + b.height * v}; }
 Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, c.a}; }
 
-// A mode's weapon (the icons the adverts use), whole or behind a dark veil and a padlock.
-engine::VectorSpriteDraw ModeIcon(const char* weapon, bool locked) {
-  return [weapon, locked](Painter& p, const Rect& b, const Paint& paint) {
-    if (const engine::VectorSpriteDraw* draw = engine::VectorSprites::Find(weapon)) (*draw)(p, b, paint);
-    if (!locked) return;
-    p.FillCircle(b.Center(), b.width * 0.5f, Paint::Solid({0.06f, 0.04f, 0.14f, 0.6f}));
+// A closed mode: its badge icon dimmed, behind a padlock.
+engine::VectorSpriteDraw LockedModeIcon(const char* icon) {
+  return [icon](Painter& p, const Rect& b, const Paint& paint) {
+    if (const engine::VectorSpriteDraw* draw = engine::VectorSprites::Find(icon))
+      (*draw)(p, b, Paint::Solid(Shade(paint.ColorAt(0.5f), 0.45f)));
     if (const engine::VectorSpriteDraw* lock = engine::VectorSprites::Find("Lock"))
       (*lock)(p, {b.x + b.width * 0.3f, b.y + b.height * 0.22f, b.width * 0.4f, b.height * 0.5f}, paint);
   };
@@ -61,12 +60,9 @@ void DrawGrid(Painter& p, const Rect& b, const Paint& paint) {
 
 void RegisterMenuIcons() {
   using engine::VectorSprites::Register;
-  Register("Icons/ModeStandard", ModeIcon("ModeKatana", false));
-  Register("Icons/ModeBombs", ModeIcon("ModeBomb", false));
-  Register("Icons/ModeKunais", ModeIcon("ModeKunai", false));
-  Register("Icons/ModeStandardLocked", ModeIcon("ModeKatana", true));
-  Register("Icons/ModeBombsLocked", ModeIcon("ModeBomb", true));
-  Register("Icons/ModeKunaisLocked", ModeIcon("ModeKunai", true));
+  Register("Icons/ModeStandardLocked", LockedModeIcon("Icons/ModeStandard"));
+  Register("Icons/ModeBombsLocked", LockedModeIcon("Icons/ModeBombs"));
+  Register("Icons/ModeKunaisLocked", LockedModeIcon("Icons/ModeKunais"));
   Register("Icons/Options", DrawGear);
   Register("Icons/Skins", DrawShirt);
   Register("Icons/Levels", DrawGrid);

@@ -1,4 +1,4 @@
 #pragma once
-// The menus' icons as vector sprites: the three modes under the names the mode data uses (the
-// weapons of the adverts, each also locked behind a padlock), options, skins and levels.
+// The menus' icons as vector sprites: the closed modes ("Icons/ModeBombsLocked", the mode
+// badges dimmed behind a padlock), options, skins and levels. Drawn in the image's colour.
 void RegisterMenuIcons();

@@ -39,55 +39,53 @@ void PopUpPanelAnimator::SetExitButtonValue(float value) {
   button->transform()->SetLocalScale({value, value});
 }
 
-void PopUpPanelAnimator::AppearPopUp() {
+void PopUpPanelAnimator::Animate(const Motion& m) {
   using engine::Ease;
   using engine::Tweens::To;
-  if (backgroundGroup_) {
-    engine::CanvasGroup* g = backgroundGroup_;
-    To(g->alpha, 1.0f, 0.5f, [g](float v) { g->alpha = v; }).SetEase(Ease::Linear).SetLink(g);
-  }
+  if (engine::CanvasGroup* g = backgroundGroup_)
+    To(g->alpha, m.backgroundAlpha, m.backgroundTime, [g](float v) { g->alpha = v; }).SetEase(Ease::Linear).SetLink(g);
   if (engine::RectTransform* panel = panelTransform.get()) {
-    const engine::Vec2 from = panelStartingPos, to = panelFinishingPos_;
+    const engine::Vec2 from = panel->anchoredPosition, to = m.panelTo;
     To(0.0f, 1.0f, 0.3f, [panel, from, to](float v) { panel->anchoredPosition = from + (to - from) * v; })
+        .SetDelay(m.panelDelay)
         .SetEase(Ease::OutBack)
         .SetLink(panel);
   }
   if (engine::RectTransform* content = panelContentTransform.get()) {
-    To(0.0f, panelContentFinishingHeight_, 0.4f, [content](float v) { content->sizeDelta.y = v; })
-        .SetDelay(0.15f)
+    To(content->sizeDelta.y, m.contentHeight, m.contentTime, [content](float v) { content->sizeDelta.y = v; })
+        .SetDelay(m.contentDelay)
         .SetEase(Ease::OutBack)
         .SetLink(content);
   }
   if (exitButtonTransform) {
-    To(0.0f, 1.0f, 0.3f, [this](float v) { SetExitButtonValue(v); })
-        .SetDelay(0.4f)
+    To(1.0f - m.exitButtonTo, m.exitButtonTo, 0.3f, [this](float v) { SetExitButtonValue(v); })
+        .SetDelay(m.exitButtonDelay)
         .SetEase(Ease::OutBack)
         .SetLink(this);
   }
 }
 
+void PopUpPanelAnimator::AppearPopUp() {
+  Animate({.backgroundAlpha = 1.0f,
+           .backgroundTime = 0.5f,
+           .panelTo = panelFinishingPos_,
+           .panelDelay = 0.0f,
+           .contentHeight = panelContentFinishingHeight_,
+           .contentTime = 0.4f,
+           .contentDelay = 0.15f,
+           .exitButtonTo = 1.0f,
+           .exitButtonDelay = 0.4f});
+}
+
 void PopUpPanelAnimator::DisappearPopUp() {
-  using engine::Ease;
-  using engine::Tweens::To;
-  if (backgroundGroup_) {
-    engine::CanvasGroup* g = backgroundGroup_;
-    To(g->alpha, 0.0f, 0.7f, [g](float v) { g->alpha = v; }).SetEase(Ease::Linear).SetLink(g);
-  }
-  if (engine::RectTransform* panel = panelTransform.get()) {
-    const engine::Vec2 from = panel->anchoredPosition, to = panelStartingPos;
-    To(0.0f, 1.0f, 0.3f, [panel, from, to](float v) { panel->anchoredPosition = from + (to - from) * v; })
-        .SetDelay(0.2f)
-        .SetEase(Ease::OutBack)
-        .SetLink(panel);
-  }
-  if (engine::RectTransform* content = panelContentTransform.get()) {
-    To(content->sizeDelta.y, panelContentStartingHeight_, 0.3f, [content](float v) { content->sizeDelta.y = v; })
-        .SetDelay(0.1f)
-        .SetEase(Ease::OutBack)
-        .SetLink(content);
-  }
-  if (exitButtonTransform) {
-    To(1.0f, 0.0f, 0.3f, [this](float v) { SetExitButtonValue(v); }).SetEase(Ease::OutBack).SetLink(this);
-  }
+  Animate({.backgroundAlpha = 0.0f,
+           .backgroundTime = 0.7f,
+           .panelTo = panelStartingPos,
+           .panelDelay = 0.2f,
+           .contentHeight = panelContentStartingHeight_,
+           .contentTime = 0.3f,
+           .contentDelay = 0.1f,
+           .exitButtonTo = 0.0f,
+           .exitButtonDelay = 0.0f});
   engine::Destroy(gameObject(), 0.7f);
 }

@@ -37,6 +37,15 @@ class PopUpPanelAnimator : public engine::Component {
   float panelContentFinishingHeight() const { return panelContentFinishingHeight_; }
 
  private:
+  // Where one way of the animation takes each part (panel moves last 0.3 s, the button 0.3 s).
+  struct Motion {
+    float backgroundAlpha, backgroundTime;
+    engine::Vec2 panelTo;
+    float panelDelay;
+    float contentHeight, contentTime, contentDelay;
+    float exitButtonTo, exitButtonDelay;
+  };
+  void Animate(const Motion& motion);
   void SetExitButtonValue(float value);
 
   engine::CanvasGroup* backgroundGroup_ = nullptr;

@@ -7,10 +7,14 @@
 #include "app/registrations.h"
 #include "engine/assets/templates.h"
 #include "engine/object/game_object.h"
+#include "engine/object/transform.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
 #include "scripted_input.h"
 #include "support/game_fixture.h"
 #include "ui/back_manager.h"
 #include "ui/canvas_panel_animation.h"
+#include "ui/pop_up_panel_animator.h"
 #include "ui/small_panel_behavior.h"
 
 using testing_support::FindPath;
@@ -42,7 +46,16 @@ constexpr const char* kPanels = R"({
           "components": [ { "type": "RectTransform", "sizeDelta": [300, 300] }, { "type": "Image" },
             { "type": "Button", "onClick": [ { "target": "../../Clicked", "call": "GameObject.SetActive",
                                                "args": [true] } ] } ] } ] },
-    { "name": "Clicked", "active": false, "components": [ { "type": "RectTransform" } ] } ] })";
+    { "name": "Clicked", "active": false, "components": [ { "type": "RectTransform" } ] },
+    { "name": "PopUp",
+      "components": [ { "type": "RectTransform" },
+        { "type": "PopUpPanelAnimator", "panelTransform": "Panel", "panelContentTransform": "Panel/Content",
+          "backgroundTransform": "Dim", "exitButtonTransform": "Panel/Close", "panelStartingPos": [0, 1400] } ],
+      "children": [
+        { "name": "Dim", "components": [ { "type": "RectTransform" }, { "type": "CanvasGroup" } ] },
+        { "name": "Panel", "components": [ { "type": "RectTransform", "anchoredPosition": [0, 100] } ],
+          "children": [ { "name": "Content", "components": [ { "type": "RectTransform", "sizeDelta": [600, 500] } ] },
+                        { "name": "Close", "components": [ { "type": "RectTransform" }, { "type": "CanvasGroup" } ] } ] } ] } ] })";
 
 // A back target that never unregisters, as a panel destroyed without closing leaves behind.
 class StayingTarget : public engine::Component, public IBackAction {
@@ -145,6 +158,30 @@ TEST_F(BackNavigationTest, AFadingPanelIgnoresPressesUntilFullyShown) {
   input_->Tap("Screen/Fading/Press");
   Frames(5);
   EXPECT_TRUE(Active("Screen/Clicked"));
+}
+
+TEST_F(BackNavigationTest, APopUpDropsInGrowsItsContentAndLeavesDestroyed) {
+  Spawn();
+  engine::GameObject* popUp = FindPath(*engine_, "Screen/PopUp");
+  auto* panel = FindPath(*engine_, "Screen/PopUp/Panel")->GetComponent<engine::RectTransform>();
+  auto* content = FindPath(*engine_, "Screen/PopUp/Panel/Content")->GetComponent<engine::RectTransform>();
+  auto* dim = FindPath(*engine_, "Screen/PopUp/Dim")->GetComponent<engine::CanvasGroup>();
+  auto* close = FindPath(*engine_, "Screen/PopUp/Panel/Close");
+  popUp->GetComponent<PopUpPanelAnimator>()->Show();
+  EXPECT_EQ(panel->anchoredPosition.y, 1400.0f);
+  EXPECT_EQ(content->sizeDelta.y, 0.0f);
+  EXPECT_EQ(dim->alpha, 0.0f);
+  Frames(40);  // past the last part's 0.4 s delay and 0.3 s
+  EXPECT_EQ(panel->anchoredPosition.y, 100.0f);
+  EXPECT_EQ(content->sizeDelta.y, 500.0f);
+  EXPECT_EQ(dim->alpha, 1.0f);
+  EXPECT_EQ(close->GetComponent<engine::CanvasGroup>()->alpha, 1.0f);
+  EXPECT_EQ(close->transform()->localScale().x, 1.0f);
+  popUp->GetComponent<PopUpPanelAnimator>()->DisappearPopUp();
+  Frames(33);
+  EXPECT_NE(FindPath(*engine_, "Screen/PopUp"), nullptr) << "still leaving";
+  Frames(3);
+  EXPECT_EQ(FindPath(*engine_, "Screen/PopUp"), nullptr) << "gone 0.7 s after the call";
 }
 
 }  // namespace
