@@ -107,6 +107,17 @@ TEST_F(MenuTest, TheSkinsPanelHidesTheMenuButtonsUntilItCloses) {
   EXPECT_TRUE(Find("MenuCanvas/Title")->activeSelf());
 }
 
+TEST_F(MenuTest, TheModeUnlockedPanelNamesItsModeAndLeadsToTheMenu) {
+  Launch();
+  ASSERT_NE(engine::Templates::Instantiate("UI/ModeUnlocked_Kunais"), nullptr);
+  Seconds(0.6);
+  EXPECT_EQ(Find("ModeUnlocked_Kunais/ModeName")->GetComponent<engine::Text>()->text, "Kunais");
+  const int menus = trace_->Count(R"("kind":"scene","name":"MainMenu")");
+  Tap("ModeUnlocked_Kunais/GoButton");
+  Seconds(2.0);
+  EXPECT_EQ(trace_->Count(R"("kind":"scene","name":"MainMenu")") - menus, 1);
+}
+
 // ---- level picker ----
 
 class LevelPickerTest : public MenuTest {
