@@ -55,7 +55,7 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
 
   // Exit code of a headless run of the level driven by the script, in a fresh data folder.
   int Run(const LevelCase& level, const fs::path& script) {
-    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
+    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 '" + std::string(TARVEK_BINARY) +
                       "' --headless --data-dir data --mode Standard --level " + std::to_string(level.absoluteId) +
                       " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
                       " >out.txt 2>err.txt </dev/null";
@@ -109,6 +109,13 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   }
   EXPECT_EQ(entered, 1) << level.Name() << " did not load";
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
+
+  // A shipped script writes nothing beside the run's own data folder, trace and output.
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(file == "data" || file == "trace.jsonl" || file == "out.txt" || file == "err.txt")
+        << level.Name() << "'s script wrote " << file << " into the folder it ran in";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
