@@ -25,6 +25,7 @@ void RegisterAdsComponents() {
       .Field("countdownLabel", &HouseAdvert::countdownLabel)
       .Field("countdownBadge", &HouseAdvert::countdownBadge)
       .Field("closeButton", &HouseAdvert::closeButton)
+      .Field("progressBar", &HouseAdvert::progressBar)
       .Field("progressFill", &HouseAdvert::progressFill)
       .Field("rewardHint", &HouseAdvert::rewardHint)
       .Operation("Close", &HouseAdvert::Close);
