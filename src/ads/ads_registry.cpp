@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/pop_up_panel_animator.h"
 
 void RegisterAdsComponents() {
   using namespace engine;

@@ -125,9 +125,26 @@ TEST_F(ConsentTest, InTheUnionThePrivacySettingsWithdrawAndAskAgainASecondLater)
   EXPECT_NE(Find<RODOCancelConsentSucessfully>(), nullptr) << "the back key leaves the confirmation open";
   Seconds(0.3);
   EXPECT_TRUE(ConsentPanelOpen());
-  Seconds(0.5);
+  Seconds(1.0);
   EXPECT_EQ(Find<RODOPrivacyMenu>(), nullptr);
   EXPECT_EQ(Find<RODOCancelConsentSucessfully>(), nullptr);
+}
+
+TEST_F(ConsentTest, TheBackKeyClosesThePrivacyMenu) {
+  SetEnv("LANG", "de_DE.UTF-8");
+  Launch();
+  Seconds(2.0);
+  Tap(kCentreX, kAgreeY);
+  Seconds(1.0);
+  PrivacyButton();
+  Play(R"([{"t": 0.1, "press": [270, 480], "screen": true}, {"t": 0.14, "release": [270, 480], "screen": true},
+           {"t": 0.8, "key": "Escape"}])");
+  Seconds(0.6);
+  ASSERT_NE(Find<RODOPrivacyMenu>(), nullptr);
+  Seconds(1.2);
+  EXPECT_EQ(Find<RODOPrivacyMenu>(), nullptr);
+  EXPECT_EQ(Find<RODOCancelConsentSucessfully>(), nullptr);
+  EXPECT_TRUE(Accepted()) << "leaving the menu withdraws nothing";
 }
 
 TEST_F(ConsentTest, OutsideTheUnionThePrivacyButtonOpensThePolicyAndWithdrawingDoesNothing) {
@@ -150,7 +167,7 @@ TEST_F(ConsentTest, OutsideTheUnionThePrivacyButtonOpensThePolicyAndWithdrawingD
     EXPECT_EQ(Find<RODOCancelConsentSucessfully>(), nullptr);
     EXPECT_FALSE(ConsentPanelOpen());
     EXPECT_NE(Find<RODOPrivacyMenu>(), nullptr);
-    Seconds(0.6);
+    Seconds(1.0);
     EXPECT_EQ(Find<RODOPrivacyMenu>(), nullptr) << "closed by its close button";
   }
 }
