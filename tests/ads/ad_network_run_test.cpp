@@ -4,8 +4,10 @@
 
 #include "ads/ad_settings.h"
 #include "ads/ads_controller.h"
+#include "ads/applovin_ads_controller.h"
 #include "ads/game_end_permissions.h"
 #include "ads/house_advert.h"
+#include "ads/rodo.h"
 #include "ads_run_fixture.h"
 #include "engine/core/trace.h"
 #include "engine/platform/local_ad_network.h"
@@ -127,6 +129,22 @@ TEST_F(AdNetworkRunTest, AnAdThatFailsToDisplayIsReplacedByANewLoad) {
   Seconds(1.1);
   EXPECT_TRUE(ads->InterstitialAdLoaded());
   EXPECT_EQ(CountEvents("firebase", "purchase"), 0) << "nothing shown, nothing paid";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AdNetworkRunTest, ASecondStartLoadsNothingAgainButListensForConsentOnceMore) {
+  Start();
+  IAdsController* backEnd = AdsController::instance()->backEnd();
+  ASSERT_NE(dynamic_cast<AppLovinAdsController*>(backEnd), nullptr);
+  const int handlers = RODO::OnRODOAccepted.Count();
+  backEnd->Initialize();
+  Seconds(1.5);
+  EXPECT_EQ(Network().loadRequests(AdFormat::Interstitial), 1);
+  EXPECT_EQ(Network().loadRequests(AdFormat::Rewarded), 1);
+  EXPECT_EQ(RODO::OnRODOAccepted.Count(), handlers + 1);
 }
 
 }  // namespace
