@@ -10,6 +10,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "ui/pop_up_panel_animator.h"
 
 void RegisterAdsComponents() {
   using namespace engine;
@@ -25,6 +26,7 @@ void RegisterAdsComponents() {
       .Field("countdownLabel", &HouseAdvert::countdownLabel)
       .Field("countdownBadge", &HouseAdvert::countdownBadge)
       .Field("closeButton", &HouseAdvert::closeButton)
+      .Field("progressBar", &HouseAdvert::progressBar)
       .Field("progressFill", &HouseAdvert::progressFill)
       .Field("rewardHint", &HouseAdvert::rewardHint)
       .Operation("Close", &HouseAdvert::Close);

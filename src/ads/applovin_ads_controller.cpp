@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 #include "engine/platform/ad_network.h"
+#include "engine/platform/local_ad_network.h"
 #include "save/user_preferences.h"
 
 namespace {
@@ -98,12 +99,13 @@ void AppLovinAdsController::Subscribe(bool on) {
 }
 
 void AppLovinAdsController::OnDestroy() {
+  const engine::CallbackKey consent = engine::CallbackKey::Of(this, &AppLovinAdsController::OnRODOAccepted);
+  while (RODO::OnRODOAccepted.Contains(consent)) RODO::OnRODOAccepted.Unsubscribe(consent);
+  // The network goes with its engine; while the engine stands, it must not call back here.
   engine::Engine* engine = engine::Engine::CurrentOrNull();
-  if (!engine) return;
+  if (!engine || !engine->FindSystem<engine::LocalAdNetwork>()) return;
   Subscribe(false);
   Network().OnSdkInitializedEvent.Unsubscribe(engine::CallbackKey::Slot(this, kStartUpSlot));
-  while (RODO::OnRODOAccepted.Contains(engine::CallbackKey::Of(this, &AppLovinAdsController::OnRODOAccepted)))
-    RODO::OnRODOAccepted.Unsubscribe(this, &AppLovinAdsController::OnRODOAccepted);
 }
 
 void AppLovinAdsController::OnRODOAccepted() { Network().SetHasUserConsent(true); }

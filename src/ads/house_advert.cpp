@@ -15,7 +15,7 @@ void HouseAdvert::Begin(engine::AdvertShowing showing) {
   counting_ = true;
   const bool rewarded = showing_.format == engine::AdFormat::Rewarded;
   if (rewardHint) rewardHint->SetActive(rewarded);
-  if (progressFill) progressFill->gameObject()->SetActive(rewarded);
+  if (progressBar) progressBar->SetActive(rewarded);
   // A video may be left at any time (for nothing); an interstitial only once it has been seen.
   if (closeButton) closeButton->SetActive(rewarded);
   ShowCountdown();

@@ -17,7 +17,8 @@ class HouseAdvert : public engine::Component {
   engine::Ref<engine::Text> countdownLabel;
   engine::Ref<engine::GameObject> countdownBadge;
   engine::Ref<engine::GameObject> closeButton;
-  engine::Ref<engine::Image> progressFill;  // the video's progress, for rewarded adverts
+  engine::Ref<engine::GameObject> progressBar;  // the video's progress, for rewarded adverts
+  engine::Ref<engine::Image> progressFill;
   engine::Ref<engine::GameObject> rewardHint;
 
   // The network's showing; the advert reports its countdown's end and its closing to it.

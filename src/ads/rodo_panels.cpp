@@ -1,6 +1,7 @@
 #include "ads/rodo_panels.h"
 
 #include "ads/rodo.h"
+#include "audio/audio_controller.h"
 #include "core/globals.h"
 #include "engine/assets/templates.h"
 #include "engine/object/engine.h"
@@ -9,8 +10,25 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "save/user_preferences.h"
+#include "ui/back_manager.h"
+#include "ui/pop_up_panel_animator.h"
 
 namespace {
+
+// How long the pop-up animator takes to leave.
+constexpr float kPopUpLeaveSeconds = 0.7f;
+
+void RegisterBack(IBackAction* action) {
+  if (BackManager* manager = BackManager::instance()) manager->RegisterObject(action);
+}
+
+void UnregisterBack(IBackAction* action) {
+  if (BackManager* manager = BackManager::Existing()) manager->UnregisterObject(action);
+}
+
+void PlayButtonSound() {
+  if (AudioController* audio = AudioController::instance) audio->PlayButtonSound();
+}
 
 void SetConsent(bool accepted) {
   if (UserPreferences* prefs = UserPreferences::instance()) {
@@ -25,38 +43,11 @@ void OpenGlobalsLink(std::string Globals::*link) {
 
 }  // namespace
 
-void AnimateConsentPanel(engine::CanvasGroup* group, bool show, float seconds, std::function<void()> done) {
-  if (!group) {
-    if (done) done();
-    return;
-  }
-  engine::Transform* body = group->transform();
-  group->interactable = false;
-  const float from = show ? 0.0f : 1.0f;
-  const float to = show ? 1.0f : 0.0f;
-  group->alpha = from;
-  engine::Ref<engine::CanvasGroup> ref(group);
-  engine::Tweens::To(from, to, seconds,
-                     [ref, body](float v) {
-                       if (engine::CanvasGroup* g = ref.get()) {
-                         g->alpha = v;
-                         const float scale = 0.9f + 0.1f * v;
-                         body->SetLocalScale({scale, scale});
-                       }
-                     })
-      .SetEase(show ? engine::Ease::OutBack : engine::Ease::InQuad)
-      .SetIgnoreTimeScale(true)
-      .SetLink(group)
-      .OnComplete([ref, show, done] {
-        if (engine::CanvasGroup* g = ref.get()) g->interactable = show;
-        if (done) done();
-      });
-}
-
 // ---- consent panel
 
 void RODOInfoPanelController::Awake() {
   engine::Engine::Current().DontDestroyOnLoad(gameObject());
+  RegisterBack(this);
   if (engine::CanvasGroup* group = fadeGroup.get()) {
     group->alpha = 0.0f;
     engine::Ref<engine::CanvasGroup> ref(group);
@@ -72,6 +63,8 @@ void RODOInfoPanelController::Update() {
   // Touches count only once the panel can be read, and never again once it closes.
   if (engine::CanvasGroup* group = fadeGroup.get()) group->interactable = !closing_ && group->alpha > 0.9f;
 }
+
+void RODOInfoPanelController::OnDestroy() { UnregisterBack(this); }
 
 void RODOInfoPanelController::OpenTermsOfService() { OpenGlobalsLink(&Globals::termsOfServiceLink); }
 
@@ -96,35 +89,58 @@ void RODOInfoPanelController::OnAgreeButtonPressed() {
 
 // ---- privacy menu
 
-void RODOPrivacyMenu::Awake() { AnimateConsentPanel(anim.get(), true, ANIMATION_SECONDS); }
+void RODOPrivacyMenu::Awake() {
+  RegisterBack(this);
+  if (PopUpPanelAnimator* animator = anim.get()) animator->Show();
+}
+
+void RODOPrivacyMenu::OnDestroy() { UnregisterBack(this); }
 
 void RODOPrivacyMenu::OnClickCancelConsent() {
   if (!RODO::IsInEuropeanUnion() || hiding_) return;
+  PlayButtonSound();
   RODO::OnRodoWithhold();
   engine::Templates::Instantiate(RODO::CANCEL_CONSENT_PATH);
   Hide();
 }
 
-void RODOPrivacyMenu::OnClickPrivacy() { engine::Browser::OpenURL(privacyPolicyLink); }
+void RODOPrivacyMenu::OnClickPrivacy() {
+  PlayButtonSound();
+  engine::Browser::OpenURL(privacyPolicyLink);
+}
 
-void RODOPrivacyMenu::OnBackAction() { Hide(); }
+void RODOPrivacyMenu::OnBackAction() {
+  if (hiding_) return;
+  PlayButtonSound();
+  Hide();
+}
 
 void RODOPrivacyMenu::Hide() {
   if (hiding_) return;
   hiding_ = true;
-  AnimateConsentPanel(anim.get(), false, ANIMATION_SECONDS, [self = engine::Ref<RODOPrivacyMenu>(this)] {
-    if (RODOPrivacyMenu* menu = self.get()) menu->OnEndAnimation();
-  });
+  PopUpPanelAnimator* animator = anim.get();
+  if (!animator) return OnEndAnimation();
+  animator->DisappearPopUp();
+  StartCoroutine([](RODOPrivacyMenu* menu) -> engine::Coroutine {
+    co_await engine::WaitForSeconds{kPopUpLeaveSeconds};
+    menu->OnEndAnimation();
+  }(this));
 }
 
-void RODOPrivacyMenu::OnEndAnimation() { engine::Destroy(gameObject()); }
+void RODOPrivacyMenu::OnEndAnimation() {
+  UnregisterBack(this);
+  engine::Destroy(gameObject());
+}
 
 // ---- withdrawal confirmation
 
 void RODOCancelConsentSucessfully::Awake() {
   engine::Engine::Current().DontDestroyOnLoad(gameObject());
-  AnimateConsentPanel(anim.get(), true, RODOPrivacyMenu::ANIMATION_SECONDS);
+  RegisterBack(this);
+  if (PopUpPanelAnimator* animator = anim.get()) animator->Show();
 }
+
+void RODOCancelConsentSucessfully::OnDestroy() { UnregisterBack(this); }
 
 void RODOCancelConsentSucessfully::Start() {
   SetConsent(false);
@@ -134,10 +150,11 @@ void RODOCancelConsentSucessfully::Start() {
 engine::Coroutine RODOCancelConsentSucessfully::AskAgain() {
   co_await engine::WaitForSeconds{waitSeconds};
   engine::Templates::Instantiate(RODO::INFO_PANEL_PATH);
-  AnimateConsentPanel(anim.get(), false, RODOPrivacyMenu::ANIMATION_SECONDS,
-                      [self = engine::Ref<RODOCancelConsentSucessfully>(this)] {
-                        if (RODOCancelConsentSucessfully* panel = self.get()) panel->OnEndAnimation();
-                      });
+  if (PopUpPanelAnimator* animator = anim.get()) {
+    animator->DisappearPopUp();
+    co_await engine::WaitForSeconds{kPopUpLeaveSeconds};
+  }
+  OnEndAnimation();
 }
 
 void RODOCancelConsentSucessfully::OnEndAnimation() { engine::Destroy(gameObject()); }

@@ -118,8 +118,10 @@ void LocalAdNetwork::Load(AdFormat format, const std::string& unit) {
   if (state != UnitState::Idle) return;  // already loading or loaded
   state = UnitState::Loading;
   ++loadRequests_[format];
-  After(settings_.loadSeconds, [this, format, unit] {
-    const bool filled = initialized_ && Roll(settings_.fillRate);
+  // A load asked for before the network runs goes unfilled, as with a real network.
+  const bool started = initialized_;
+  After(settings_.loadSeconds, [this, format, unit, started] {
+    const bool filled = started && Roll(settings_.fillRate);
     units_[{format, unit}] = filled ? UnitState::Ready : UnitState::Idle;
     if (filled) {
       Log::Info(fmt::format("LocalAdNetwork: {} {} loaded", FormatName(format), unit));
