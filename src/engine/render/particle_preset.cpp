@@ -210,7 +210,19 @@ const std::set<std::string>& KnownKeys() {
 
 }  // namespace
 
+// Layers inside layers, and layers naming presets (maybe their own), deeper than any effect.
+constexpr int kMaxPresetDepth = 16;
+thread_local int tPresetDepth = 0;
+
 bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
+  if (tPresetDepth >= kMaxPresetDepth) {
+    error = "layers nest deeper than " + std::to_string(kMaxPresetDepth) + " levels (a preset that names itself?)";
+    return false;
+  }
+  struct DepthScope {
+    DepthScope() { ++tPresetDepth; }
+    ~DepthScope() { --tPresetDepth; }
+  } depthScope;
   if (!j.is_object()) {
     error = "a particle preset must be a JSON object";
     return false;
