@@ -204,8 +204,9 @@ bool TextToDouble(std::string_view text, double& out) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
-  out = value;
-  return true;
+  // Typed numbers meet the same bounds as authored ones ("inf", "1e39" are refused).
+  std::string why;
+  return JsonValue::Number(nlohmann::json(value), out, -kMaxMagnitude, kMaxMagnitude, why);
 }
 
 bool TextToJson(std::string_view text, nlohmann::json& out) {

@@ -103,6 +103,13 @@ std::shared_ptr<const std::string> LoadText(std::string_view path) {
   }
   CacheEntry& entry = Cache()[*file];
   if (entry.text) return entry.text;
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(*file, ec); !ec && size > kMaxDataFileBytes) {
+    Cache().erase(*file);
+    Log::Error("Resource '{}' ({}) is {} bytes long, more than the {} bytes a data file may have", path, *file, size,
+               kMaxDataFileBytes);
+    return nullptr;
+  }
   std::ifstream in(*file, std::ios::binary);
   if (!in) {
     Cache().erase(*file);

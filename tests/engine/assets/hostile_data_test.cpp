@@ -8,6 +8,7 @@
 
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
@@ -117,6 +118,13 @@ TEST_F(HostileDataTest, TooDeepOrTooLargeFilesAreRefusedBeforeParsing) {
     EXPECT_TRUE(log_.Contains(std::string(path) + ".json")) << path;
     EXPECT_TRUE(log_.Contains("levels deep, more than the 128 allowed")) << path;
   }
+  // A file past the size limit is not even read (a sparse file: no disk is spent on it).
+  Write(Res("Huge.json"), "{}");
+  fs::resize_file(Res("Huge.json"), engine::kMaxDataFileBytes + 1);
+  log_.Clear();
+  EXPECT_EQ(Resources::LoadText("Huge"), nullptr);
+  EXPECT_TRUE(log_.Contains(LogLevel::Error, "Resource 'Huge'")) << Logged();
+  EXPECT_TRUE(log_.Contains("bytes a data file may have")) << Logged();
   // Comments stay allowed in authored files.
   Write(Res("Commented.json"), "// a door\n{\"name\": /* the name */ \"Door\"}");
   ASSERT_NE(Resources::LoadJson("Commented"), nullptr);
