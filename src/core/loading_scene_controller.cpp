@@ -6,6 +6,7 @@
 #include "core/globals.h"
 #include "core/loading_canvas_controller.h"
 #include "core/scenes.h"
+#include "engine/core/math.h"
 #include "engine/object/game_object.h"
 #include "levels/game_mode_data_manager.h"
 #include "levels/game_progress.h"
@@ -39,7 +40,7 @@ void LoadingSceneController::StartServices() {
     engine::GameObject::Create("VibrationController")->AddComponent<VibrationController>();
   }
   if (prefs) {
-    prefs->playerData.gameRuns += 1;
+    prefs->playerData.gameRuns = engine::SaturatingAdd(prefs->playerData.gameRuns, 1);
     prefs->Save();
   }
 }
