@@ -38,7 +38,8 @@ std::shared_ptr<const SpriteShapeProfile> SpriteShapeProfile::FromJson(const std
     return false;
   };
   auto number = [](const nlohmann::json& o, const char* key, float fallback) {
-    return o.contains(key) && o[key].is_number() ? o[key].get<float>() : fallback;
+    if (o.contains(key)) ReadFloatJson(o[key], fallback);
+    return fallback;
   };
   if (auto f = j.find("fill"); f != j.end()) {
     Paint paint;

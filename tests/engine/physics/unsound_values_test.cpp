@@ -6,9 +6,14 @@
 #include <functional>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/engine_registrations.h"
+#include "engine/assets/templates.h"
 #include "engine/core/log.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joints.h"
+#include "engine/physics/point_effector2d.h"
 #include "physics_fixture.h"
 
 namespace physics_test {
@@ -150,6 +155,39 @@ TEST_F(PhysicsTest, AnObjectMovedOutOfReachAtRunTimeKeepsItsBody) {
   EXPECT_TRUE(logs.Contains("'Wall' was moved to a position that is not a number or out of reach"));
   EXPECT_TRUE(logs.Contains("Rigidbody2D on 'Ball': move target is not a number (or out of reach)"));
   EXPECT_LT(std::fabs(ball->position().x), 1.0f);
+}
+
+TEST_F(PhysicsTest, LayerMasksAreTheirBitsWhateverTheSignAndNothingWider) {
+  engine::RegisterPhysicsComponents();
+  struct Mask {
+    const char* value;
+    int bits;
+    const char* message;  // set when the value is refused and the default kept
+  };
+  const Mask masks[] = {{"-1", -1, nullptr},
+                        {"4294967295", -1, nullptr},
+                        {"6", 6, nullptr},
+                        {"4294967296", 0, "is outside"},
+                        {"1e20", 0, "expected a whole number"},
+                        {"2.5", 0, "expected a whole number"}};
+  const int defaultMask = PointEffector2D().colliderMask;
+  for (const Mask& m : masks) {
+    LogCapture logs;
+    auto tree = nlohmann::json::parse(std::string(R"({"name": "Field", "components": [{"type": "PointEffector2D",
+        "colliderMask": )") + m.value + "}]}");
+    GameObject* o = engine::Templates::InstantiateTree(tree, "Masks");
+    ASSERT_NE(o, nullptr) << m.value;
+    auto* effector = o->GetComponent<PointEffector2D>();
+    if (m.message) {
+      EXPECT_TRUE(logs.Contains(LogLevel::Error, std::string("field 'PointEffector2D.colliderMask': "))) << m.value;
+      EXPECT_TRUE(logs.Contains(m.message)) << m.value;
+      EXPECT_EQ(effector->colliderMask, defaultMask) << m.value;
+    } else {
+      EXPECT_EQ(effector->colliderMask, m.bits) << m.value;
+      EXPECT_TRUE(logs.lines().empty()) << m.value;
+    }
+    engine_.DestroyImmediate(o);
+  }
 }
 
 }  // namespace
