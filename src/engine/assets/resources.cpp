@@ -39,19 +39,36 @@ bool IsWithin(const fs::path& inside, const fs::path& root) {
 // real location lies outside the resources folder is refused with an error: a link inside the
 // folder must not hand out what the folder does not hold. Links into the game's own shipped
 // resources are the one exception: a folder given with --resources may borrow from them.
+// Real locations of resource folders by the name they were given, resolved once: every lookup
+// needs them.
+std::map<std::string, fs::path>& RealFolders() {
+  static std::map<std::string, fs::path> resolved;
+  return resolved;
+}
+
+const fs::path& RealFolder(const std::string& folder) {
+  std::map<std::string, fs::path>& resolved = RealFolders();
+  auto it = resolved.find(folder);
+  if (it == resolved.end()) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(folder, ec);
+    it = resolved.emplace(folder, ec ? fs::path() : real).first;
+  }
+  return it->second;
+}
+
 std::optional<std::string> Find(std::string_view path) {
   std::error_code ec;
-  const fs::path root = fs::weakly_canonical(RootDir(), ec);
-  if (ec) return std::nullopt;
-  const fs::path shipped = fs::weakly_canonical(TARVEK_RESOURCES_DIR, ec);
-  if (ec) return std::nullopt;
+  const fs::path& root = RealFolder(RootDir());
+  const fs::path& shipped = RealFolder(TARVEK_RESOURCES_DIR);
+  if (root.empty()) return std::nullopt;
   const std::string base = RootDir() + "/" + std::string(path);
   for (const char* ext : kExtensions) {
     std::string candidate = base + ext;
     if (!fs::is_regular_file(candidate, ec)) continue;
     fs::path real = fs::canonical(candidate, ec);
     if (ec) continue;
-    if (!IsWithin(real, root) && !IsWithin(real, shipped)) {
+    if (!IsWithin(real, root) && (shipped.empty() || !IsWithin(real, shipped))) {
       Log::Error("Resource '{}' was refused: '{}' leads to '{}', outside the resources folder", path, candidate,
                    real.string());
       return std::nullopt;
@@ -140,6 +157,9 @@ std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path) {
   return entry.json;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+  Cache().clear();
+  RealFolders().clear();
+}
 
 }  // namespace engine::Resources

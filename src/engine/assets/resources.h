@@ -27,7 +27,7 @@ std::shared_ptr<const std::string> LoadText(std::string_view path);
 // The parsed file, or null with an error log naming the file and the parse position.
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
 
-// Drops every cached file (tools and tests that rewrite resources).
+// Drops every cached file and resolved folder (tools and tests that rewrite resources).
 void ClearCache();
 
 // A path is accepted when it is relative, uses '/' only and has no empty, "." or ".." part.
