@@ -75,9 +75,10 @@ struct FieldCodec {
     } else if constexpr (std::is_integral_v<T>) {
       long long x = 0;
       constexpr long long kMin = static_cast<long long>(std::numeric_limits<T>::min());
-      constexpr long long kMax = static_cast<unsigned long long>(std::numeric_limits<T>::max()) > static_cast<unsigned long long>(LLONG_MAX)
-                                     ? LLONG_MAX
-                                     : static_cast<long long>(std::numeric_limits<T>::max());
+      constexpr long long kMax =
+          static_cast<unsigned long long>(std::numeric_limits<T>::max()) > static_cast<unsigned long long>(LLONG_MAX)
+              ? LLONG_MAX
+              : static_cast<long long>(std::numeric_limits<T>::max());
       if (!detail::ReadInteger(v, x, kMin, kMax, r)) return false;
       out = static_cast<T>(x);
       return true;

@@ -1,7 +1,7 @@
 // Reading authored JSON values into fields, and text into operation arguments.
 #include <cctype>
-#include <climits>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 

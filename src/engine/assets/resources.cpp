@@ -70,7 +70,7 @@ std::optional<std::string> Find(std::string_view path) {
     if (ec) continue;
     if (!IsWithin(real, root) && (shipped.empty() || !IsWithin(real, shipped))) {
       Log::Error("Resource '{}' was refused: '{}' leads to '{}', outside the resources folder", path, candidate,
-                   real.string());
+                 real.string());
       return std::nullopt;
     }
     return real.string();

@@ -137,7 +137,8 @@ void ApplyObjectKeys(const json& node, GameObject* object, const Site& site, Bui
     Vec2 s;
     double k = 1;
     if (it->is_number()) {
-      if (detail::ReadNumber(*it, k, r)) object->transform()->SetLocalScale({static_cast<float>(k), static_cast<float>(k)});
+      if (detail::ReadNumber(*it, k, r))
+        object->transform()->SetLocalScale({static_cast<float>(k), static_cast<float>(k)});
     } else if (detail::ReadVec2(*it, s, r)) {
       object->transform()->SetLocalScale(s);
     }
@@ -325,12 +326,12 @@ GameObject* BuildNode(const json& node, Transform* parent, const std::string& fi
   }
   if (build.depth >= kMaxObjectDepth) {
     Site{file, ChildPath(parentPath, "?")}.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
-                                                  " levels: this one is left out with what it holds");
+                                                 " levels: this one is left out with what it holds");
     return nullptr;
   }
   if (build.objects >= kMaxObjects) {
     Site{file, ChildPath(parentPath, "?")}.Error("the template builds more than " + std::to_string(kMaxObjects) +
-                                                  " objects: the rest are left out");
+                                                 " objects: the rest are left out");
     return nullptr;
   }
   GameObject* object = nullptr;
@@ -452,7 +453,8 @@ GameObject* InstantiateRef(const TemplateRef& ref, Make make) {
     return nullptr;
   }
   Templates::ChainBase base(ref.origin);
-  if (!ref.path.empty() && std::find(Templates::tChain.begin(), Templates::tChain.end(), ref.path) != Templates::tChain.end()) {
+  if (!ref.path.empty() &&
+      std::find(Templates::tChain.begin(), Templates::tChain.end(), ref.path) != Templates::tChain.end()) {
     Log::Error("Template '{}' couldn't be built: it instantiates itself through an object reference: {}", ref.path,
                Templates::ChainText(Templates::tChain, ref.path));
     return nullptr;

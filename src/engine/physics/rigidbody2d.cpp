@@ -50,9 +50,10 @@ b2Body* Rigidbody2D::EnsureBody() {
   if (world_->world()->IsLocked()) return nullptr;
   const Transform* t = transform();
   if (!InReach(t->position()) || !std::isfinite(t->rotation())) {
-    Log::Error("Rigidbody2D on '{}': its object is placed at a position that is not a number or out of reach; "
-               "it gets no body until it is moved back",
-               gameObject()->name());
+    Log::Error(
+        "Rigidbody2D on '{}': its object is placed at a position that is not a number or out of reach; "
+        "it gets no body until it is moved back",
+        gameObject()->name());
     return nullptr;
   }
   b2BodyDef def;

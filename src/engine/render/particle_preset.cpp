@@ -276,7 +276,8 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
     Vec2 pos;
     if (cj.contains("position") && ReadVec2Json(cj["position"], pos)) child->transform()->SetLocalPosition(pos);
     float rotation = 0.0f;
-    if (cj.contains("rotation") && ReadFloatJson(cj["rotation"], rotation)) child->transform()->SetLocalRotation(rotation);
+    if (cj.contains("rotation") && ReadFloatJson(cj["rotation"], rotation))
+      child->transform()->SetLocalRotation(rotation);
     auto* ps = child->AddComponent<ParticleSystem>();
     ps->SetSortingLayer(sortingLayerName());
     ps->sortingOrder = sortingOrder + index;

@@ -149,7 +149,8 @@ TEST_F(HostileDataTest, ObjectsNestedTooDeepAcrossTemplatesAreLeftOutAndTheRestL
 TEST_F(HostileDataTest, AnInMemoryTreeThousandsDeepIsCutAtTheLimit) {
   // Built by code, so never checked by the file reader: the builder bounds itself.
   nlohmann::json tree = {{"name", "Leaf"}};
-  for (int i = 0; i < 20000; ++i) tree = nlohmann::json{{"name", "N"}, {"children", nlohmann::json::array({std::move(tree)})}};
+  for (int i = 0; i < 20000; ++i)
+    tree = nlohmann::json{{"name", "N"}, {"children", nlohmann::json::array({std::move(tree)})}};
   GameObject* root = Templates::InstantiateTree(tree, "Generated");
   ASSERT_NE(root, nullptr);
   EXPECT_EQ(log_.Count("objects nest deeper than 64 levels"), 1);
@@ -175,9 +176,12 @@ TEST_F(HostileDataTest, TemplatesThatBuildThemselvesThroughReferencesAreRefused)
   const CycleCase cases[] = {
       {"itself at start", {{"Self", factory("Self", "Self", false)}}, "Self -> Self"},
       {"itself on waking", {{"Self", factory("Self", "Self", true)}}, "Self -> Self"},
-      {"A, B, A at start", {{"Self", factory("A", "B", false)}, {"B", factory("B", "Self", false)}}, "Self -> B -> Self"},
+      {"A, B, A at start",
+       {{"Self", factory("A", "B", false)}, {"B", factory("B", "Self", false)}},
+       "Self -> B -> Self"},
       {"through a nested template",
-       {{"Self", "{\"name\": \"A\", \"children\": [{\"template\": \"Maker\"}]}"}, {"Maker", factory("M", "Self", false)}},
+       {{"Self", "{\"name\": \"A\", \"children\": [{\"template\": \"Maker\"}]}"},
+        {"Maker", factory("M", "Self", false)}},
        "Self -> Maker -> Self"},
   };
   for (const CycleCase& c : cases) {
@@ -188,9 +192,10 @@ TEST_F(HostileDataTest, TemplatesThatBuildThemselvesThroughReferencesAreRefused)
     ASSERT_NE(root, nullptr) << c.name;
     Frames(3);
     EXPECT_LE(Objects(), 4) << c.name;
-    EXPECT_TRUE(log_.Contains(LogLevel::Error, "Template 'Self' couldn't be built: it instantiates itself through an "
-                                               "object reference: " +
-                                                   std::string(c.message)))
+    EXPECT_TRUE(log_.Contains(LogLevel::Error,
+                              "Template 'Self' couldn't be built: it instantiates itself through an "
+                              "object reference: " +
+                                  std::string(c.message)))
         << c.name;
     engine_->DestroyImmediate(root);
   }
@@ -221,13 +226,20 @@ TEST_F(HostileDataTest, HugeAndWrongNumbersKeepTheDefaultAndNameTheField) {
       {R"("rotation": 1e300)", "object 'N', field 'rotation': 1e+300 is outside"},
       {R"("scale": 1e39)", "object 'N', field 'scale': 1e+39 is outside"},
       {R"("scale": [1, -2e7])", "object 'N', field 'scale': -20000000 is outside"},
-      {R"("components": [{"type": "Spinner", "rotationSpeed": 1e39}])", "object 'N', field 'Spinner.rotationSpeed': 1e+39 is outside"},
-      {R"("components": [{"type": "Spinner", "offset": {"x": 0, "y": -1e10}}])", "object 'N', field 'Spinner.offset': -10000000000 is outside"},
-      {R"("components": [{"type": "Spinner", "teeth": 3000000000}])", "object 'N', field 'Spinner.teeth': 3000000000 is outside"},
-      {R"("components": [{"type": "Spinner", "teeth": 1e30}])", "object 'N', field 'Spinner.teeth': expected a whole number"},
-      {R"("components": [{"type": "Spinner", "cause": 1e12}])", "object 'N', field 'Spinner.cause': 1000000000000 is outside"},
-      {R"("components": [{"type": "Spinner", "tint": [2, 0, 0]}])", "object 'N', field 'Spinner.tint': colour channels go from 0 to 1"},
-      {R"("components": [{"type": "Spinner", "speeds": [1, 1e39]}])", "object 'N', field 'Spinner.speeds[1]': 1e+39 is outside"},
+      {R"("components": [{"type": "Spinner", "rotationSpeed": 1e39}])",
+       "object 'N', field 'Spinner.rotationSpeed': 1e+39 is outside"},
+      {R"("components": [{"type": "Spinner", "offset": {"x": 0, "y": -1e10}}])",
+       "object 'N', field 'Spinner.offset': -10000000000 is outside"},
+      {R"("components": [{"type": "Spinner", "teeth": 3000000000}])",
+       "object 'N', field 'Spinner.teeth': 3000000000 is outside"},
+      {R"("components": [{"type": "Spinner", "teeth": 1e30}])",
+       "object 'N', field 'Spinner.teeth': expected a whole number"},
+      {R"("components": [{"type": "Spinner", "cause": 1e12}])",
+       "object 'N', field 'Spinner.cause': 1000000000000 is outside"},
+      {R"("components": [{"type": "Spinner", "tint": [2, 0, 0]}])",
+       "object 'N', field 'Spinner.tint': colour channels go from 0 to 1"},
+      {R"("components": [{"type": "Spinner", "speeds": [1, 1e39]}])",
+       "object 'N', field 'Spinner.speeds[1]': 1e+39 is outside"},
       {R"("layer": 1e30)", "object 'N', field 'layer': expected a whole number"},
   };
   for (const BadNumber& c : cases) {

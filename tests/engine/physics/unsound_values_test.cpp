@@ -5,7 +5,6 @@
 #include <cmath>
 #include <functional>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/engine_registrations.h"
@@ -36,9 +35,15 @@ C* OnBody(GameObject* o) {
 
 TEST_F(PhysicsTest, UnsoundShapesBodiesAndJointsAreRefusedNotAborted) {
   const UnsoundCase cases[] = {
-      {"box of infinite size", [](GameObject* o) { OnBody<BoxCollider2D>(o)->SetSize({kInf, 1}); },
+      {"box of infinite size",
+       [](GameObject* o) {
+         OnBody<BoxCollider2D>(o)->SetSize({kInf, 1});
+       },
        "BoxCollider2D on 'Bad' has no area"},
-      {"box of size not a number", [](GameObject* o) { o->AddComponent<BoxCollider2D>()->SetSize({1, kNan}); },
+      {"box of size not a number",
+       [](GameObject* o) {
+         o->AddComponent<BoxCollider2D>()->SetSize({1, kNan});
+       },
        "BoxCollider2D on 'Bad' has no area"},
       {"box with an edge radius not a number",
        [](GameObject* o) {
@@ -60,23 +65,34 @@ TEST_F(PhysicsTest, UnsoundShapesBodiesAndJointsAreRefusedNotAborted) {
       {"circle of radius 0", [](GameObject* o) { OnBody<CircleCollider2D>(o)->SetRadius(0); },
        "CircleCollider2D on 'Bad' has no area"},
       {"polygon with a point not a number",
-       [](GameObject* o) { OnBody<PolygonCollider2D>(o)->SetPoints({{0, 0}, {1, kNan}, {1, 1}}); },
+       [](GameObject* o) {
+         OnBody<PolygonCollider2D>(o)->SetPoints({{0, 0}, {1, kNan}, {1, 1}});
+       },
        "PolygonCollider2D on 'Bad' has no area"},
       {"polygon of two distinct points",
-       [](GameObject* o) { OnBody<PolygonCollider2D>(o)->SetPoints({{0, 0}, {0, 0}, {1, 1}, {1, 1}}); },
+       [](GameObject* o) {
+         OnBody<PolygonCollider2D>(o)->SetPoints({{0, 0}, {0, 0}, {1, 1}, {1, 1}});
+       },
        "PolygonCollider2D on 'Bad' has no area"},
       {"polygon of collinear points",
-       [](GameObject* o) { OnBody<PolygonCollider2D>(o)->SetPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}}); },
+       [](GameObject* o) {
+         OnBody<PolygonCollider2D>(o)->SetPoints({{0, 0}, {1, 1}, {2, 2}, {3, 3}});
+       },
        "PolygonCollider2D on 'Bad' has no area"},
       {"collinear polygon far from the origin",
        [](GameObject* o) {
          o->AddComponent<PolygonCollider2D>()->SetPoints({{9e5f, 9e5f}, {9e5f + 1, 9e5f + 1}, {9e5f + 2, 9e5f + 2}});
        },
        "PolygonCollider2D on 'Bad' has no area"},
-      {"edge of equal points", [](GameObject* o) { o->AddComponent<EdgeCollider2D>()->SetPoints({{1, 1}, {1, 1}}); },
+      {"edge of equal points",
+       [](GameObject* o) {
+         o->AddComponent<EdgeCollider2D>()->SetPoints({{1, 1}, {1, 1}});
+       },
        "EdgeCollider2D on 'Bad' has no area"},
       {"edge with a point not a number",
-       [](GameObject* o) { o->AddComponent<EdgeCollider2D>()->SetPoints({{0, 0}, {kInf, 1}}); },
+       [](GameObject* o) {
+         o->AddComponent<EdgeCollider2D>()->SetPoints({{0, 0}, {kInf, 1}});
+       },
        "EdgeCollider2D on 'Bad' has no area"},
       {"body placed out of reach",
        [](GameObject* o) {
@@ -90,10 +106,13 @@ TEST_F(PhysicsTest, UnsoundShapesBodiesAndJointsAreRefusedNotAborted) {
          o->AddComponent<CircleCollider2D>();
        },
        "Collider on 'Bad' is placed at a position that is not a number or out of reach"},
-      {"infinite mass", [](GameObject* o) { OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetMass(kInf); },
+      {"infinite mass",
+       [](GameObject* o) { OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetMass(kInf); },
        "Rigidbody2D on 'Bad': mass is not a number"},
       {"gravity scale not a number",
-       [](GameObject* o) { OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetGravityScale(kNan); },
+       [](GameObject* o) {
+         OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetGravityScale(kNan);
+       },
        "Rigidbody2D on 'Bad': gravity scale is not a number"},
       {"negative drag",
        [](GameObject* o) {
@@ -103,9 +122,14 @@ TEST_F(PhysicsTest, UnsoundShapesBodiesAndJointsAreRefusedNotAborted) {
        },
        nullptr},
       {"drag not a number",
-       [](GameObject* o) { OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetAngularDrag(kNan); },
+       [](GameObject* o) {
+         OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetAngularDrag(kNan);
+       },
        "Rigidbody2D on 'Bad': angular drag is not a number"},
-      {"hinge anchor not a number", [](GameObject* o) { OnBody<HingeJoint2D>(o)->SetAnchor({kNan, 0}); },
+      {"hinge anchor not a number",
+       [](GameObject* o) {
+         OnBody<HingeJoint2D>(o)->SetAnchor({kNan, 0});
+       },
        "Joint on 'Bad' has an anchor or a setting that is not a number"},
       {"hinge motor speed not a number",
        [](GameObject* o) {
@@ -174,7 +198,8 @@ TEST_F(PhysicsTest, LayerMasksAreTheirBitsWhateverTheSignAndNothingWider) {
   for (const Mask& m : masks) {
     LogCapture logs;
     auto tree = nlohmann::json::parse(std::string(R"({"name": "Field", "components": [{"type": "PointEffector2D",
-        "colliderMask": )") + m.value + "}]}");
+        "colliderMask": )") + m.value +
+                                      "}]}");
     GameObject* o = engine::Templates::InstantiateTree(tree, "Masks");
     ASSERT_NE(o, nullptr) << m.value;
     auto* effector = o->GetComponent<PointEffector2D>();

@@ -29,23 +29,44 @@ struct FarCase {
 TEST(Painter, FarAndNotANumberCoordinatesLeaveThePainterWorking) {
   const Paint white = Paint::Solid({1, 1, 1, 1});
   const FarCase cases[] = {
-      {"rect at infinity", [&](Painter& p) { p.FillRect({kInf, 0, 10, 10}, white); }},
-      {"rect not a number", [&](Painter& p) { p.FillRect({kNan, kNan, 10, 10}, white); }},
+      {"rect at infinity",
+       [&](Painter& p) {
+         p.FillRect({kInf, 0, 10, 10}, white);
+       }},
+      {"rect not a number",
+       [&](Painter& p) {
+         p.FillRect({kNan, kNan, 10, 10}, white);
+       }},
       {"polygon far out",
        [&](Painter& p) {
          std::vector<Vec2> pts = {{kHuge, kHuge}, {kHuge * 2, kHuge}, {kHuge, kHuge * 2}};
          p.FillPolygon(pts, white);
        }},
-      {"circle of huge radius far away", [&](Painter& p) { p.FillCircle({-kHuge, 0}, 1e3f, white); }},
-      {"circle of radius not a number", [&](Painter& p) { p.FillCircle({8, 8}, kNan, white); }},
-      {"ellipse of infinite radii", [&](Painter& p) { p.FillEllipse({8, 8}, {kInf, kInf}, white); }},
-      {"rounded rect of huge corner", [&](Painter& p) { p.FillRoundedRect({kHuge, 0, 4, 4}, kInf, white); }},
+      {"circle of huge radius far away",
+       [&](Painter& p) {
+         p.FillCircle({-kHuge, 0}, 1e3f, white);
+       }},
+      {"circle of radius not a number",
+       [&](Painter& p) {
+         p.FillCircle({8, 8}, kNan, white);
+       }},
+      {"ellipse of infinite radii",
+       [&](Painter& p) {
+         p.FillEllipse({8, 8}, {kInf, kInf}, white);
+       }},
+      {"rounded rect of huge corner",
+       [&](Painter& p) {
+         p.FillRoundedRect({kHuge, 0, 4, 4}, kInf, white);
+       }},
       {"stroke of points not a number",
        [&](Painter& p) {
          std::vector<Vec2> pts = {{kNan, 1}, {4, kNan}, {kHuge, kHuge}};
          p.StrokePolygon(pts, 2.0f, white);
        }},
-      {"circle outline of huge width", [&](Painter& p) { p.StrokeCircle({kHuge, 0}, 3, kHuge, white); }},
+      {"circle outline of huge width",
+       [&](Painter& p) {
+         p.StrokeCircle({kHuge, 0}, 3, kHuge, white);
+       }},
       {"clip of huge size",
        [&](Painter& p) {
          p.PushClipRect({-kHuge, -kHuge, kInf, kNan});
