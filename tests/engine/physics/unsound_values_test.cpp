@@ -33,6 +33,12 @@ C* OnBody(GameObject* o) {
   return o->AddComponent<C>();
 }
 
+// A ball's body, for the cases about the body's own settings.
+Rigidbody2D* BallBody(GameObject* o) {
+  OnBody<CircleCollider2D>(o);
+  return o->GetComponent<Rigidbody2D>();
+}
+
 TEST_F(PhysicsTest, UnsoundShapesBodiesAndJointsAreRefusedNotAborted) {
   const UnsoundCase cases[] = {
       {"box of infinite size",
@@ -106,25 +112,18 @@ TEST_F(PhysicsTest, UnsoundShapesBodiesAndJointsAreRefusedNotAborted) {
          o->AddComponent<CircleCollider2D>();
        },
        "Collider on 'Bad' is placed at a position that is not a number or out of reach"},
-      {"infinite mass",
-       [](GameObject* o) { OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetMass(kInf); },
+      {"infinite mass", [](GameObject* o) { BallBody(o)->SetMass(kInf); },
        "Rigidbody2D on 'Bad': mass is not a number"},
-      {"gravity scale not a number",
-       [](GameObject* o) {
-         OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetGravityScale(kNan);
-       },
+      {"gravity scale not a number", [](GameObject* o) { BallBody(o)->SetGravityScale(kNan); },
        "Rigidbody2D on 'Bad': gravity scale is not a number"},
       {"negative drag",
        [](GameObject* o) {
-         auto* rb = OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>();
+         auto* rb = BallBody(o);
          rb->SetDrag(-3);
          rb->SetAngularDrag(-1);
        },
        nullptr},
-      {"drag not a number",
-       [](GameObject* o) {
-         OnBody<CircleCollider2D>(o)->gameObject()->GetComponent<Rigidbody2D>()->SetAngularDrag(kNan);
-       },
+      {"drag not a number", [](GameObject* o) { BallBody(o)->SetAngularDrag(kNan); },
        "Rigidbody2D on 'Bad': angular drag is not a number"},
       {"hinge anchor not a number",
        [](GameObject* o) {
