@@ -37,7 +37,7 @@ class ConsentTest : public AdsRunTest {
   // A stand-in for the options screen's privacy button, in the middle of the screen.
   void PrivacyButton() {
     engine::Templates::InstantiateTree(nlohmann::json::parse(R"({
-      "name": "Options", "components": [ { "type": "Canvas" }, { "type": "CanvasScaler", "matchWidthOrHeight": 0.5 } ],
+      "name": "Options", "components": [ { "type": "Canvas", "sortingOrder": 50 }, { "type": "CanvasScaler", "matchWidthOrHeight": 0.5 } ],
       "children": [ { "name": "PrivacyButton",
         "components": [ { "type": "RectTransform", "sizeDelta": [600, 200] }, { "type": "Image" },
                         { "type": "Button", "onClick": [ { "target": ".", "call": "PrivacySettingsButton.OpenPrivacySettings" } ] },
