@@ -21,6 +21,7 @@
 
 void RegisterPlayerComponents() {
   using namespace engine;
+  RegisterAmmunitionComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
   RegisterComponent<DirectionInput>("DirectionInput")
       .Field("aimOrigin", &DirectionInput::aimOrigin)
