@@ -5,3 +5,5 @@
 void RegisterPlayerComponents();
 // The ammunition strip shared by the throwing modes; called by RegisterPlayerComponents.
 void RegisterAmmunitionComponents();
+// The kunai and its thrower; called by RegisterPlayerComponents.
+void RegisterKunaiComponents();
