@@ -1,0 +1,136 @@
+// The thrown kunai and its thrower, in small scenes.
+#include <gtest/gtest.h>
+
+#include "core/game_actions.h"
+#include "engine/assets/templates.h"
+#include "engine/physics/collider2d.h"
+#include "engine/physics/rigidbody2d.h"
+#include "player/bullet_behaviour.h"
+#include "player/player_fixture.h"
+
+namespace {
+
+struct Counter {
+  int calls = 0;
+  void Hit() { ++calls; }
+  void Thrown(engine::GameObject*) { ++calls; }
+};
+
+class KunaiTest : public player_test::PlayerTest {
+ protected:
+  KunaiTest() { GameActions::OnBulletDestroyed.Subscribe(&ended_, &Counter::Hit); }
+
+  BulletBehaviour* Throw(engine::Vec2 from, engine::Vec2 direction) {
+    engine::GameObject* o = engine::Templates::Instantiate("Characters/Kunai", nullptr, from);
+    auto* kunai = o ? o->GetComponent<BulletBehaviour>() : nullptr;
+    if (kunai) kunai->Shoot(direction.Normalized());
+    return kunai;
+  }
+  Counter ended_;
+};
+
+TEST_F(KunaiTest, SticksIntoWoodAStepDeepAndVanishesOnStoneBothLeavingTheCountAtContact) {
+  engine::GameObject* wood = Surface("Wood", {5, 0}, {1, 6});
+  wood->SetTag("Wood");
+  Surface("Stone", {-5, 0}, {1, 6});
+  BulletBehaviour* stuck = Throw({0, 1}, {1, 0});
+  engine::Ref<BulletBehaviour> broken(Throw({0, -1}, {-1, 0}));
+  EXPECT_EQ(GameActions::BULLETS_EXISTS, 2);
+  Frames(25);
+  ASSERT_TRUE(stuck);
+  EXPECT_FALSE(stuck->IsActive());
+  EXPECT_EQ(stuck->transform()->parent(), wood->transform());
+  // The wood's face is at x = 4.5; the kunai's box reaches 0.4 ahead of its centre.
+  EXPECT_NEAR(stuck->transform()->position().x, 4.5f - 0.4f + 0.2f, 0.15f);
+  EXPECT_EQ(GameActions::BULLETS_EXISTS, 0);
+  EXPECT_EQ(ended_.calls, 2);
+  EXPECT_FALSE(broken) << "the kunai that hit stone is gone";
+  // Destroying the stuck kunai later counts nothing more.
+  engine::Destroy(stuck->gameObject());
+  Frames(1);
+  EXPECT_EQ(ended_.calls, 2);
+  EXPECT_EQ(GameActions::BULLETS_EXISTS, 0);
+}
+
+TEST_F(KunaiTest, FlyingOutOfTheAreaEndsItOnce) {
+  Throw({0, 0}, {0, 1});
+  Frames(120);
+  EXPECT_EQ(ended_.calls, 1);
+  EXPECT_EQ(GameActions::BULLETS_EXISTS, 0);
+}
+
+TEST_F(KunaiTest, KeepsItsSpeedWhateverPushesIt) {
+  BulletBehaviour* kunai = Throw({0, 0}, {1, 0});
+  ASSERT_TRUE(kunai);
+  Frames(1);
+  kunai->physicalBody->AddForce({0, 400}, engine::ForceMode2D::Impulse);
+  Frames(2);
+  EXPECT_NEAR(kunai->physicalBody->velocity().Length(), BulletBehaviour::BULLET_SPEED, 0.01f);
+  EXPECT_GT(kunai->physicalBody->velocity().y, 0.0f);
+}
+
+TEST_F(KunaiTest, ATeleportKeepsTheVerticalPartAndTurnsOnlyTheHorizontal) {
+  struct Case {
+    engine::Vec2 flight, exit, expected;
+  };
+  for (Case c : {Case{{15, 20}, {-1, 0}, {-15, 20}}, Case{{15, 20}, {1, 0}, {15, 20}},
+                 Case{{-15, -20}, {0, 1}, {15, -20}}}) {
+    BulletBehaviour* kunai = Throw({0, 0}, c.flight);
+    ASSERT_TRUE(kunai);
+    kunai->OnTeleportation({2, 3}, c.exit);
+    EXPECT_NEAR(kunai->physicalBody->velocity().x, c.expected.x, 1e-3f);
+    EXPECT_NEAR(kunai->physicalBody->velocity().y, c.expected.y, 1e-3f);
+    EXPECT_NEAR(kunai->shootDirection.x, c.expected.x / 25.0f, 1e-3f);
+    EXPECT_EQ(kunai->physicalBody->position(), (engine::Vec2{2, 3}));
+    engine::Destroy(kunai->gameObject());
+    Frames(1);
+  }
+}
+
+TEST_F(KunaiTest, ComingLooseFromItsSurfaceItFallsThroughEverything) {
+  engine::GameObject* wood = Surface("Wood", {3, 0}, {1, 6});
+  wood->SetTag("Wood");
+  Surface("Floor", {0, -6}, {20, 1});
+  BulletBehaviour* kunai = Throw({0, 0}, {1, 0});
+  Frames(10);
+  ASSERT_TRUE(kunai && !kunai->IsActive());
+  const float stuckAt = kunai->transform()->position().y;
+  kunai->Detach(false);
+  Frames(100);
+  EXPECT_EQ(kunai->transform()->parent(), nullptr);
+  EXPECT_FALSE(kunai->enabled());
+  EXPECT_LT(kunai->transform()->position().y, -6.5f) << "it fell through the floor, from " << stuckAt;
+  EXPECT_EQ(ended_.calls, 1);
+}
+
+TEST_F(KunaiTest, TheThrowerThrowsFromItsShoulderAndNeverDashes) {
+  Surface("Floor", {0, -10.5f}, {20, 1});
+  Surface("Wall", {0, 4}, {20, 1});  // a dash upward would end here
+  engine::GameObject* thrower =
+      engine::Templates::Instantiate("Characters/KunaisCharacter", nullptr, engine::Vec2{-3, -9.95f});
+  ASSERT_TRUE(thrower);
+  Counter shots;
+  GameActions::OnPlayerShoot.Subscribe(&shots, &Counter::Thrown);
+  Frames(30);
+  const engine::Vec2 standing = thrower->transform()->position();
+  Press({-3, 2});
+  Frames(3);
+  Release({-3, 2});
+  Frames(10);
+  EXPECT_EQ(shots.calls, 1);
+  EXPECT_NEAR(thrower->transform()->position().x, standing.x, 0.01f);
+  EXPECT_NEAR(thrower->transform()->position().y, standing.y, 0.05f);
+  engine::GameObject* container = engine::GameObject::Find("Bullets_Container");
+  ASSERT_TRUE(container);
+  EXPECT_EQ(ended_.calls, 0);
+  EXPECT_EQ(GameActions::BULLETS_EXISTS, 1) << "the kunai is on its way up";
+}
+
+TEST_F(KunaiTest, OutOfTheAreaUsesTheVisibleRectangleEnlargedByTheAspect) {
+  // Orthographic size 16.2 at a 9:16 screen: x beyond 16.2, y beyond 28.8.
+  EXPECT_FALSE(BulletBehaviour::IsOutOfBounds({16.1f, 28.7f}, 16.2f, 0.5625f));
+  EXPECT_TRUE(BulletBehaviour::IsOutOfBounds({16.3f, 0}, 16.2f, 0.5625f));
+  EXPECT_TRUE(BulletBehaviour::IsOutOfBounds({0, -28.9f}, 16.2f, 0.5625f));
+}
+
+}  // namespace
