@@ -3,6 +3,7 @@
 #include "core/game_actions.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/render/animator.h"
 #include "player/i_aim_input.h"
@@ -59,8 +60,13 @@ void CharacterBulletShoot::OnAimBegin(engine::Vec2 /*direction*/) {
 }
 
 void CharacterBulletShoot::OnAimEnd(engine::Vec2 direction) {
-  if (engine::AudioSource* audio = ThrowAudio.get()) audio->Play();
   engine::Transform* from = shootPoint ? shootPoint.get() : transform();
+  if (direction.SqrLength() < 1e-10f) {
+    Refuse(from);
+    Resume();
+    return;
+  }
+  if (engine::AudioSource* audio = ThrowAudio.get()) audio->Play();
   engine::Transform* parent = bulletsContainer ? bulletsContainer->transform() : nullptr;
   if (engine::GameObject* made = bulletPrefab.Instantiate(parent, from->position(), 0.0f)) {
     if (IBullet* bullet = made->GetComponent<IBullet>())
@@ -69,7 +75,21 @@ void CharacterBulletShoot::OnAimEnd(engine::Vec2 direction) {
       engine::Log::Error("CharacterBulletShoot on '{}': the thrown template has no bullet", gameObject()->name());
   }
   GameActions::OnPlayerShoot.Raise(gameObject());
+  Resume();
+}
+
+// Back to idle: the pose moves again (even when the aim was shorter than the freeze delay) and
+// the fidgeting resumes.
+void CharacterBulletShoot::Resume() {
   CancelInvoke("FreezePose");
   if (engine::Animator* a = animator.get()) a->SetEnabled(true);
   StartBoredom();
+}
+
+void CharacterBulletShoot::Refuse(const engine::Transform* at) {
+  if (engine::AudioSource* audio = refusedAudio.get()) audio->Play();
+  if (refusedParticles) {
+    if (engine::GameObject* puff = refusedParticles.Instantiate(nullptr, at->position(), 0.0f))
+      engine::Destroy(puff, 2.0f);
+  }
 }

@@ -36,5 +36,7 @@ void RegisterKunaiComponents() {
       .Field("borringTrigger", &CharacterBulletShoot::borringTrigger)
       .Field("idleState", &CharacterBulletShoot::idleState)
       .Field("borringDelay", &CharacterBulletShoot::borringDelay)
-      .Field("ThrowAudio", &CharacterBulletShoot::ThrowAudio);
+      .Field("ThrowAudio", &CharacterBulletShoot::ThrowAudio)
+      .Field("refusedAudio", &CharacterBulletShoot::refusedAudio)
+      .Field("refusedParticles", &CharacterBulletShoot::refusedParticles);
 }

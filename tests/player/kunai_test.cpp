@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "player/bullet_behaviour.h"
 #include "player/player_fixture.h"
+#include "props/destructible.h"
 
 namespace {
 
@@ -124,6 +125,47 @@ TEST_F(KunaiTest, TheThrowerThrowsFromItsShoulderAndNeverDashes) {
   ASSERT_TRUE(container);
   EXPECT_EQ(ended_.calls, 0);
   EXPECT_EQ(GameActions::BULLETS_EXISTS, 1) << "the kunai is on its way up";
+}
+
+TEST_F(KunaiTest, AReleaseOnTheShoulderThrowsNothingAndSpendsNoThrow) {
+  Surface("Floor", {0, -10.5f}, {20, 1});
+  engine::GameObject* thrower =
+      engine::Templates::Instantiate("Characters/KunaisCharacter", nullptr, engine::Vec2{-3, -9.95f});
+  ASSERT_TRUE(thrower);
+  Counter shots;
+  GameActions::OnPlayerShoot.Subscribe(&shots, &Counter::Thrown);
+  Frames(30);
+  const engine::Vec2 shoulder = engine::GameObject::Find("ShootPoint")->transform()->position();
+  Press(shoulder);
+  Release(shoulder);
+  Frames(5);
+  EXPECT_EQ(shots.calls, 0);
+  EXPECT_EQ(GameActions::BULLETS_EXISTS, 0) << "no kunai hangs in the air counted as flying";
+  EXPECT_TRUE(engine::GameObject::Find("RefusedPuff")) << "the refusal shows";
+}
+
+TEST_F(KunaiTest, EachStepItStrikesWhatItOverlapsUpToTenAtATime) {
+  // Twelve small bodies the kunai passes through (enemies' layer), all under it at once.
+  struct Victim {
+    int hits = 0;
+    void Hit(DeathCause cause) { hits += cause == DeathCause::KUNAI ? 1 : 0; }
+  };
+  std::vector<Victim> victims(12);
+  for (size_t i = 0; i < victims.size(); ++i) {
+    engine::GameObject* o = Surface("Body", {0.0f, -0.3f + 0.05f * static_cast<float>(i)}, {0.1f, 0.1f}, 0.0f, "Enemy");
+    o->AddComponent<Destructible>()->onDeath.Subscribe(&victims[i], &Victim::Hit);
+  }
+  BulletBehaviour* kunai = Throw({0, 0}, {0, 0});  // hanging still, so the same bodies stay under it
+  ASSERT_TRUE(kunai);
+  auto total = [&victims] {
+    int n = 0;
+    for (const Victim& v : victims) n += v.hits;
+    return n;
+  };
+  Frames(1);
+  EXPECT_EQ(total(), BulletBehaviour::OVERLAP_SLOTS);
+  Frames(1);
+  EXPECT_EQ(total(), 2 * BulletBehaviour::OVERLAP_SLOTS) << "a body that stays overlapped is struck again";
 }
 
 TEST_F(KunaiTest, OutOfTheAreaUsesTheVisibleRectangleEnlargedByTheAspect) {
