@@ -53,6 +53,43 @@ TEST_F(KunaiTest, SticksIntoWoodAStepDeepAndVanishesOnStoneBothLeavingTheCountAt
   EXPECT_EQ(GameActions::BULLETS_EXISTS, 0);
 }
 
+TEST_F(KunaiTest, AtContactItIsPushedExactlyTheStepDeepAlongItsFlight) {
+  struct Case {
+    const char* tag;
+    bool sticks;
+  };
+  for (Case c : {Case{"Wood", true}, Case{"Untagged", false}}) {
+    engine::GameObject* surface = Surface("Surface", {20, 0}, {1, 1});
+    surface->SetTag(c.tag);
+    const engine::Vec2 flight = engine::Vec2{3, 4}.Normalized();
+    engine::Ref<BulletBehaviour> kunai(Throw({1, 1}, flight));
+    ASSERT_TRUE(kunai);
+    const engine::Vec2 before = kunai->physicalBody->position();
+    engine::Collision2D hit;
+    hit.collider = surface->GetComponent<engine::Collider2D>();
+    hit.gameObject = surface;
+    hit.contacts[0].point = before;
+    hit.contacts[0].normal = -flight;
+    hit.contactCount = 1;
+    kunai->OnCollisionEnter2D(hit);
+    kunai->OnCollisionEnter2D(hit);  // a second contact of the same hit changes nothing
+    EXPECT_EQ(ended_.calls, 1) << c.tag;
+    const engine::Vec2 moved = kunai->transform()->position() - before;
+    EXPECT_NEAR(moved.x, 0.2f * flight.x, 1e-4f) << c.tag;
+    EXPECT_NEAR(moved.y, 0.2f * flight.y, 1e-4f) << c.tag;
+    EXPECT_FALSE(kunai->IsActive());
+    EXPECT_FALSE(kunai->bodyCollider->enabled());
+    Frames(1);
+    EXPECT_EQ(static_cast<bool>(kunai), c.sticks) << c.tag;
+    if (c.sticks) {
+      EXPECT_EQ(kunai->transform()->parent(), surface->transform());
+    }
+    Fresh();
+    ended_.calls = 0;
+    GameActions::OnBulletDestroyed.Subscribe(&ended_, &Counter::Hit);
+  }
+}
+
 TEST_F(KunaiTest, FlyingOutOfTheAreaEndsItOnce) {
   Throw({0, 0}, {0, 1});
   Frames(120);
