@@ -27,7 +27,18 @@ class KunaiTest : public player_test::PlayerTest {
     if (kunai) kunai->Shoot(direction.Normalized());
     return kunai;
   }
+  // The Kunais character standing on a floor, its throws counted in shots_.
+  engine::GameObject* StandingThrower() {
+    Surface("Floor", {0, -10.5f}, {20, 1});
+    engine::GameObject* thrower =
+        engine::Templates::Instantiate("Characters/KunaisCharacter", nullptr, engine::Vec2{-3, -9.95f});
+    GameActions::OnPlayerShoot.Subscribe(&shots_, &Counter::Thrown);
+    Frames(30);
+    return thrower;
+  }
+
   Counter ended_;
+  Counter shots_;
 };
 
 TEST_F(KunaiTest, SticksIntoWoodAStepDeepAndVanishesOnStoneBothLeavingTheCountAtContact) {
@@ -142,20 +153,15 @@ TEST_F(KunaiTest, ComingLooseFromItsSurfaceItFallsThroughEverything) {
 }
 
 TEST_F(KunaiTest, TheThrowerThrowsFromItsShoulderAndNeverDashes) {
-  Surface("Floor", {0, -10.5f}, {20, 1});
   Surface("Wall", {0, 4}, {20, 1});  // a dash upward would end here
-  engine::GameObject* thrower =
-      engine::Templates::Instantiate("Characters/KunaisCharacter", nullptr, engine::Vec2{-3, -9.95f});
+  engine::GameObject* thrower = StandingThrower();
   ASSERT_TRUE(thrower);
-  Counter shots;
-  GameActions::OnPlayerShoot.Subscribe(&shots, &Counter::Thrown);
-  Frames(30);
   const engine::Vec2 standing = thrower->transform()->position();
   Press({-3, 2});
   Frames(3);
   Release({-3, 2});
   Frames(10);
-  EXPECT_EQ(shots.calls, 1);
+  EXPECT_EQ(shots_.calls, 1);
   EXPECT_NEAR(thrower->transform()->position().x, standing.x, 0.01f);
   EXPECT_NEAR(thrower->transform()->position().y, standing.y, 0.05f);
   engine::GameObject* container = engine::GameObject::Find("Bullets_Container");
@@ -165,18 +171,12 @@ TEST_F(KunaiTest, TheThrowerThrowsFromItsShoulderAndNeverDashes) {
 }
 
 TEST_F(KunaiTest, AReleaseOnTheShoulderThrowsNothingAndSpendsNoThrow) {
-  Surface("Floor", {0, -10.5f}, {20, 1});
-  engine::GameObject* thrower =
-      engine::Templates::Instantiate("Characters/KunaisCharacter", nullptr, engine::Vec2{-3, -9.95f});
-  ASSERT_TRUE(thrower);
-  Counter shots;
-  GameActions::OnPlayerShoot.Subscribe(&shots, &Counter::Thrown);
-  Frames(30);
+  ASSERT_TRUE(StandingThrower());
   const engine::Vec2 shoulder = engine::GameObject::Find("ShootPoint")->transform()->position();
   Press(shoulder);
   Release(shoulder);
   Frames(5);
-  EXPECT_EQ(shots.calls, 0);
+  EXPECT_EQ(shots_.calls, 0);
   EXPECT_EQ(GameActions::BULLETS_EXISTS, 0) << "no kunai hangs in the air counted as flying";
   EXPECT_TRUE(engine::GameObject::Find("RefusedPuff")) << "the refusal shows";
 }
