@@ -205,6 +205,16 @@ TEST_F(KunaiTest, EachStepItStrikesWhatItOverlapsUpToTenAtATime) {
   EXPECT_EQ(total(), 2 * BulletBehaviour::OVERLAP_SLOTS) << "a body that stays overlapped is struck again";
 }
 
+TEST_F(KunaiTest, TheThrowerDiesThroughItsPlayerController) {
+  engine::GameObject* thrower = StandingThrower();
+  ASSERT_TRUE(thrower);
+  Counter deaths;
+  GameActions::OnPlayerDead.Subscribe(&deaths, &Counter::Hit);
+  Destructible::FindOn(thrower)->CallDestruction(DeathCause::SAW);
+  Frames(5);
+  EXPECT_EQ(deaths.calls, 1);
+}
+
 TEST_F(KunaiTest, OutOfTheAreaUsesTheVisibleRectangleEnlargedByTheAspect) {
   // Orthographic size 16.2 at a 9:16 screen: x beyond 16.2, y beyond 28.8.
   EXPECT_FALSE(BulletBehaviour::IsOutOfBounds({16.1f, 28.7f}, 16.2f, 0.5625f));
