@@ -131,8 +131,10 @@ void BulletBehaviour::Detach(bool /*state*/) {
     body->SetFreezeRotation(false);
     body->AddForce(Vec2{0, 1} * body->mass() * DETACH_FORCE * engine::Time::fixedDeltaTime());
   }
-  // The colliders stay off: the loose kunai falls through everything.
+  // The colliders stay off: the loose kunai falls through everything, out of sight, and with
+  // this component off nothing else would ever remove it.
   SetEnabled(false);
+  engine::Destroy(gameObject(), LOOSE_LIFETIME);
 }
 
 void BulletBehaviour::OnTeleportation(Vec2 position, Vec2 direction) {

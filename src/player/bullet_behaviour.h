@@ -28,6 +28,8 @@ class BulletBehaviour : public IBullet {
   static constexpr float PARTICLES_LIFETIME = 2.0f;
   // The push that starts a loose kunai falling, per unit of mass and fixed step.
   static constexpr float DETACH_FORCE = 5000.0f;
+  // How long a kunai that came loose falls before it is removed.
+  static constexpr float LOOSE_LIFETIME = 3.0f;
 
   // Authored.
   engine::TemplateRef bulletHitParticles;

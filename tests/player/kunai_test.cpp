@@ -150,6 +150,10 @@ TEST_F(KunaiTest, ComingLooseFromItsSurfaceItFallsThroughEverything) {
   EXPECT_FALSE(kunai->enabled());
   EXPECT_LT(kunai->transform()->position().y, -6.5f) << "it fell through the floor, from " << stuckAt;
   EXPECT_EQ(ended_.calls, 1);
+  engine::Ref<BulletBehaviour> loose(kunai);
+  Frames(static_cast<int>(BulletBehaviour::LOOSE_LIFETIME / 0.02f));
+  EXPECT_FALSE(loose) << "the loose kunai is removed once out of sight";
+  EXPECT_EQ(ended_.calls, 1);
 }
 
 TEST_F(KunaiTest, TheThrowerThrowsFromItsShoulderAndNeverDashes) {
