@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Kunais, LevelSolutionTest, ::testing::ValuesIn(KunaisLe
 
 namespace {
 
-// A first attempt that must lose: `wrongAim` is where the throw is aimed.
+// A first attempt that must lose: `aims` are where its throws are aimed, one throw each.
 struct WrongAttempt {
   LevelCase level;
   std::vector<std::pair<float, float>> aims;
@@ -199,8 +199,9 @@ WrongAttempt Attempt(const std::string& mode, int world, int level, std::vector<
 
 std::vector<WrongAttempt> WrongAttempts() {
   std::vector<WrongAttempt> attempts;
-  // Straight at the near guard: the kunai breaks on the ledge under the far one.
-  attempts.push_back(Attempt("Kunais", 1, 2, {{0.0f, -6.1f}}));
+  // Straight at the near guard, again and again: after him every kunai on that line breaks on
+  // the ledge under the far one, so the six throws run out with the far guard standing.
+  attempts.push_back(Attempt("Kunais", 1, 2, std::vector<std::pair<float, float>>(6, {0.0f, -6.1f})));
   // A flat throw: through the guard and on into the hostage behind him.
   attempts.push_back(Attempt("Kunais", 1, 3, {{3.0f, -8.7f}}, true));
   attempts.push_back(Attempt("Kunais", 3, 3, {{3.0f, -8.7f}}, true));
