@@ -49,7 +49,8 @@ for t in $targets; do
   echo "== $t: $seconds s$([ $open = 1 ] && echo ", known open crashes in fuzz/pending/$t/")"
   status=0
   build/fuzz/fuzz/"$t" "${options[@]}" "$corpus" >"$work/$t/log" 2>&1 || status=$?
-  grep -E "^stat::number_of_executed_units|^#[0-9]+.*DONE" "$work/$t/log" | tail -2 || true
+  # Inputs run: the final stats, or in fork mode the last progress line.
+  grep -E "^stat::number_of_executed_units|^#[0-9]+: cov" "$work/$t/log" | tail -1 || true
   found=$(ls -A "$artifacts" | wc -l)
   if [ $open = 1 ] && [ "$found" -gt 0 ]; then
     echo "   $found crash inputs (known open target): $artifacts/"
