@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::optional<std::string> text = DES::DecryptFromBase64(fuzz::AsText(data, size), SaveSettings::UserPreferencesPassword());
+  std::optional<std::string> text =
+      DES::DecryptFromBase64(fuzz::AsText(data, size), SaveSettings::UserPreferencesPassword());
   if (text) PlayerData::FromJson(*text);
   return 0;
 }

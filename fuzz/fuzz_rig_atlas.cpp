@@ -1,7 +1,4 @@
 // A rig atlas, dressing the shipped humanoid and drawn.
-#include <nlohmann/json.hpp>
-
-#include "fuzz_support.h"
 #include "rig_stage.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
@@ -10,10 +7,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  std::optional<nlohmann::json> j = fuzz::ParseInput(fuzz::AsText(data, size));
-  if (!j) return 0;
-  std::string error;
-  auto atlas = engine::RigAtlas::FromJson("Fuzz", *j, error);
-  if (atlas) fuzz::PlayRig({.atlas = atlas});
+  if (auto atlas = fuzz::ReadInput<engine::RigAtlas>(data, size)) fuzz::PlayRig({.atlas = atlas});
   return 0;
 }

@@ -58,7 +58,8 @@ const std::string& ResourcesCopy() {
 void PlaceResource(const std::string& root, const std::string& relative, std::string_view bytes) {
   fs::path path = fs::path(root) / relative;
   fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  std::ofstream(path, std::ios::binary | std::ios::trunc)
+      .write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   engine::Resources::ClearCache();
 }
 

@@ -14,9 +14,7 @@
 
 namespace fuzz {
 
-inline std::string_view AsText(const uint8_t* data, size_t size) {
-  return {reinterpret_cast<const char*>(data), size};
-}
+inline std::string_view AsText(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 // Turns the console log off; readers log every bad value and the output would drown the fuzzer's.
 void Quiet();

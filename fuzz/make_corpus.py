@@ -117,6 +117,19 @@ LANGUAGE_HOSTILE = {
     "broken-lines": "[Mode_Standard\ntext\n=\n[]\ntext=" + "#^<br>" * 2000 + "\n",
     "binary": "\x00\xff[\x01]\ntext=\x00",
 }
+# Per target: the shipped files it starts from, its hostile cases and their file extension.
+AUTHORED = [
+    ("fuzz_template", ["Props/Saw.json", "Props/Spikes.json", "Props/Laser.json", "Standard/Level1_1.json",
+                       "Sandbox/PhysicsSandbox.json"], TEMPLATE_HOSTILE, ".json"),
+    ("fuzz_particles", ["Particles/Trail.json", "Particles/Sparks.json", "Particles/Blood.json",
+                        "Particles/Explosion.json"], PARTICLE_HOSTILE, ".json"),
+    ("fuzz_rig", ["Rigs/Humanoid.json"], RIG_HOSTILE, ".json"),
+    ("fuzz_rig_atlas", ["Rigs/NinjaAtlas.json"], ATLAS_HOSTILE, ".json"),
+    ("fuzz_animation_clip", ["Animations/Clips/Idle.json", "Animations/Clips/Dash.json",
+                             "Animations/Clips/Death.json"], CLIP_HOSTILE, ".json"),
+    ("fuzz_animator_controller", ["Animations/Player.json", "Animations/Hostage.json"], CONTROLLER_HOSTILE, ".json"),
+    ("fuzz_language", ["Languages/Strings_English.ini"], LANGUAGE_HOSTILE, ".ini"),
+]
 SCRIPT = '[{"t":0.5,"press":[-4,-8]},{"t":0.7,"move":[2,-6]},{"t":0.9,"release":[2,-6]},' \
          '{"t":1.0,"press":[270,480],"screen":true},{"t":2.0,"key":"Escape"},{"t":2.5,"screenshot":"after-back.png"}]'
 SCRIPT_HOSTILE = {
@@ -164,30 +177,10 @@ def main():
         write("fuzz_progress", name + ".json", text)
         write("fuzz_progress_file", name + ".bin", encrypt(text, PROGRESS_PASSWORD))
 
-    shipped("fuzz_template", "Props/Saw.json", "Props/Spikes.json", "Props/Laser.json", "Standard/Level1_1.json",
-            "Sandbox/PhysicsSandbox.json")
-    for name, text in TEMPLATE_HOSTILE.items():
-        write("fuzz_template", name + ".json", text)
-    shipped("fuzz_particles", "Particles/Trail.json", "Particles/Sparks.json", "Particles/Blood.json",
-            "Particles/Explosion.json")
-    for name, text in PARTICLE_HOSTILE.items():
-        write("fuzz_particles", name + ".json", text)
-    shipped("fuzz_rig", "Rigs/Humanoid.json")
-    for name, text in RIG_HOSTILE.items():
-        write("fuzz_rig", name + ".json", text)
-    shipped("fuzz_rig_atlas", "Rigs/NinjaAtlas.json")
-    for name, text in ATLAS_HOSTILE.items():
-        write("fuzz_rig_atlas", name + ".json", text)
-    shipped("fuzz_animation_clip", "Animations/Clips/Idle.json", "Animations/Clips/Dash.json",
-            "Animations/Clips/Death.json")
-    for name, text in CLIP_HOSTILE.items():
-        write("fuzz_animation_clip", name + ".json", text)
-    shipped("fuzz_animator_controller", "Animations/Player.json", "Animations/Hostage.json")
-    for name, text in CONTROLLER_HOSTILE.items():
-        write("fuzz_animator_controller", name + ".json", text)
-    shipped("fuzz_language", "Languages/Strings_English.ini")
-    for name, text in LANGUAGE_HOSTILE.items():
-        write("fuzz_language", name + ".ini", text)
+    for target, files, hostile, extension in AUTHORED:
+        shipped(target, *files)
+        for name, text in hostile.items():
+            write(target, name + extension, text)
     write("fuzz_input_script", "script.json", SCRIPT)
     for name, text in SCRIPT_HOSTILE.items():
         write("fuzz_input_script", name + ".json", text)
