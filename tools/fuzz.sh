@@ -48,7 +48,10 @@ for t in $targets; do
   fi
   echo "== $t: $seconds s$([ $open = 1 ] && echo ", known open crashes in fuzz/pending/$t/")"
   status=0
-  build/fuzz/fuzz/"$t" "${options[@]}" "$corpus" >"$work/$t/log" 2>&1 || status=$?
+  # The fuzzer's scratch folders go under the run's own, so a crashed one leaves nothing behind.
+  mkdir -p "$work/$t/tmp"
+  TMPDIR="$work/$t/tmp" build/fuzz/fuzz/"$t" "${options[@]}" "$corpus" >"$work/$t/log" 2>&1 || status=$?
+  rm -rf "$work/$t/tmp"
   # Inputs run: the final stats, or in fork mode the last progress line.
   grep -E "^stat::number_of_executed_units|^#[0-9]+: cov" "$work/$t/log" | tail -1 || true
   found=$(ls -A "$artifacts" | wc -l)
