@@ -7,6 +7,7 @@
 #include "engine/assets/resources.h"
 #include "engine/assets/templates.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/object/engine.h"
 #include "engine/time/time.h"
 #include "save/user_preferences.h"
@@ -41,12 +42,12 @@ std::chrono::system_clock::time_point GameEndPermissions::Now() {
 }
 
 void GameEndPermissions::IncreaseLevelsCounter() {
-  if (PlayerData* data = Data()) data->levelsCounter += 1;
+  if (PlayerData* data = Data()) data->levelsCounter = engine::SaturatingAdd(data->levelsCounter, 1);
   Save();
 }
 
 void GameEndPermissions::IncreaseCompletedGames() {
-  if (PlayerData* data = Data()) data->completedGamesNumber += 1;
+  if (PlayerData* data = Data()) data->completedGamesNumber = engine::SaturatingAdd(data->completedGamesNumber, 1);
   Save();
 }
 
@@ -66,7 +67,7 @@ GameEndPermissions::AdsResult GameEndPermissions::RequestAd() {
 }
 
 bool GameEndPermissions::ShowAd() {
-  if (PlayerData* data = Data()) data->displayedInterstitialAdsNumber += 1;
+  if (PlayerData* data = Data()) data->displayedInterstitialAdsNumber = engine::SaturatingAdd(data->displayedInterstitialAdsNumber, 1);
   if (AdsController* ads = AdsController::instance()) ads->ShowInterstitialAd();
   return true;
 }
@@ -86,8 +87,8 @@ bool GameEndPermissions::CanRestartAdBeShow() {
 
 void GameEndPermissions::RequestRestartAd() {
   if (PlayerData* data = Data()) {
-    data->completedGamesNumber += 1;
-    data->gameRestarts += 1;
+    data->completedGamesNumber = engine::SaturatingAdd(data->completedGamesNumber, 1);
+    data->gameRestarts = engine::SaturatingAdd(data->gameRestarts, 1);
   }
   Save();
   if (CanRestartAdBeShow()) ShowAd();

@@ -3,6 +3,7 @@
 #include "analytics/analytics_services.h"
 #include "analytics/network_status.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "levels/game_mode_data_manager.h"
 #include "save/user_preferences.h"
 
@@ -57,7 +58,7 @@ void YandexAnalyticsController::SetNextStageNewLevel(GameMode mode, bool value) 
 }
 
 void YandexAnalyticsController::IncProperModeTimer(GameMode mode, int value) {
-  if (int* v = IntField(&PlayerData::TimeCurrLvl, mode)) *v += value;
+  if (int* v = IntField(&PlayerData::TimeCurrLvl, mode)) *v = engine::SaturatingAdd(*v, value);
 }
 
 void YandexAnalyticsController::ResetProperModeTimer(GameMode mode) {
@@ -70,7 +71,7 @@ int YandexAnalyticsController::GetProperTime(GameMode mode) {
 }
 
 void YandexAnalyticsController::IncSkippedCurrLvl(GameMode mode, int value) {
-  if (int* v = IntField(&PlayerData::SkippedCurrLvl, mode)) *v += value;
+  if (int* v = IntField(&PlayerData::SkippedCurrLvl, mode)) *v = engine::SaturatingAdd(*v, value);
 }
 
 void YandexAnalyticsController::ResetSkippedCurrLvl(GameMode mode) {
@@ -83,7 +84,7 @@ int YandexAnalyticsController::GetSkippedCurrLvl(GameMode mode) {
 }
 
 void YandexAnalyticsController::IncStageAttempts(GameMode mode, int value) {
-  if (int* v = IntField(&PlayerData::LvlStageAttempts, mode)) *v += value;
+  if (int* v = IntField(&PlayerData::LvlStageAttempts, mode)) *v = engine::SaturatingAdd(*v, value);
 }
 
 void YandexAnalyticsController::ResetStageAttempts(GameMode mode) {

@@ -3,10 +3,13 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/frame_output.h"
 #include "app/input_script.h"
 #include "app/registrations.h"
+#include "app/run_checks.h"
 #include "app/run_loop.h"
 #include "app/screen_mapping.h"
 #include "app/script_player.h"
@@ -134,6 +137,15 @@ int RunApp(const CommandLine& o) {
     }
     script = std::make_unique<ScriptPlayer>(std::move(parsed.entries));
   }
+  // Outputs are checked now too, rather than refused at the end of a long run.
+  std::vector<std::string> problems = {CheckResourcesFolder(o)};
+  if (!o.trace.empty()) problems.push_back(CheckOutputTarget(o.trace, "trace file"));
+  if (!o.screenshot.empty()) problems.push_back(CheckOutputTarget(o.screenshot, "screenshot"));
+  for (const std::string& problem : problems) {
+    if (problem.empty()) continue;
+    std::fprintf(stderr, "tarvek: %s\n", problem.c_str());
+    return 1;
+  }
   if (!o.trace.empty() && !engine::Trace::Open(o.trace)) return 1;
   RegisterAllComponents();
 
@@ -189,7 +201,8 @@ int RunApp(const CommandLine& o) {
     }
     if (script) input.RemoveSource(script.get());
   }
-  engine::Trace::Close();
+  // A trace that could not be written whole fails the run: a comparison on it would mislead.
+  if (!engine::Trace::Close()) exitCode = 1;
   return exitCode;
 }
 

@@ -1,7 +1,11 @@
 #include "app/frame_output.h"
 
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
+#include "engine/platform/files.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/render_system.h"
 
 namespace app {
@@ -22,10 +26,18 @@ const uint8_t* FramePixels(engine::Engine& engine, int& width, int& height) {
 }
 
 bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
-  // The render system logs why a write failed.
-  if (!engine.GetSystem<engine::RenderSystem>().SaveScreenshotPng(path)) return false;
-  engine::Log::Info("Saved the screenshot '{}'", path);
-  return true;
+  auto& render = engine.GetSystem<engine::RenderSystem>();
+  // Headless runs draw only on demand; window runs have drawn this frame already.
+  if (!render.drawEveryFrame() || render.framesDrawn() == 0) render.RenderNow();
+  std::vector<uint8_t> png = engine::EncodePng(render.framebuffer());
+  std::string error = "the picture could not be encoded";
+  // Written like a save: whole or not at all, and only over a regular file.
+  if (!png.empty() && engine::Files::WriteAtomic(path, std::string(png.begin(), png.end()), &error)) {
+    engine::Log::Info("Saved the screenshot '{}'", path);
+    return true;
+  }
+  engine::Log::Error("Screenshot \"{}\" failed: {}", path, error);
+  return false;
 }
 
 }  // namespace app

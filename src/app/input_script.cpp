@@ -3,9 +3,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cfloat>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/platform/files.h"
 
 namespace app {
@@ -24,7 +25,8 @@ constexpr ActionKey kActions[] = {{"press", Action::Press},
                                   {"key", Action::Key},
                                   {"screenshot", Action::Screenshot}};
 
-bool IsFiniteNumber(const json& v) { return v.is_number() && std::isfinite(v.get<double>()); }
+// Scripts are short lists written by hand or recorded: a few thousand entries at most.
+constexpr std::size_t kMaxScriptBytes = 4u << 20;
 
 // Reads one entry; returns what is wrong with it, empty when fine.
 std::string ReadEntry(const json& item, ScriptEntry& out) {
@@ -35,10 +37,10 @@ std::string ReadEntry(const json& item, ScriptEntry& out) {
     if (!known) return fmt::format("unknown field \"{}\"", name);
   }
 
+  std::string why;
   auto t = item.find("t");
   if (t == item.end()) return "missing \"t\"";
-  if (!IsFiniteNumber(*t)) return "\"t\" must be a number of seconds";
-  out.t = t->get<double>();
+  if (!engine::JsonValue::Number(*t, out.t, -DBL_MAX, DBL_MAX, why)) return "\"t\" must be a number of seconds";
   if (out.t < 0.0) return fmt::format("negative time {}", out.t);
 
   const ActionKey* found = nullptr;
@@ -54,24 +56,24 @@ std::string ReadEntry(const json& item, ScriptEntry& out) {
   bool pointer = out.action == Action::Press || out.action == Action::Move || out.action == Action::Release;
   if (auto screen = item.find("screen"); screen != item.end()) {
     if (!pointer) return fmt::format("\"screen\" only goes with press, move or release");
-    if (!screen->is_boolean()) return "\"screen\" must be true or false";
-    out.screen = screen->get<bool>();
+    if (!engine::JsonValue::Bool(*screen, out.screen, why)) return "\"screen\" must be true or false";
   }
 
   if (pointer) {
-    if (!value.is_array() || value.size() != 2 || !IsFiniteNumber(value[0]) || !IsFiniteNumber(value[1]))
+    if (!value.is_array() || value.size() != 2 || !value[0].is_number() || !value[1].is_number())
       return fmt::format("\"{}\" must be a point [x, y] of two numbers", found->name);
-    out.point = {value[0].get<float>(), value[1].get<float>()};
-    if (!std::isfinite(out.point.x) || !std::isfinite(out.point.y))
+    if (!engine::JsonValue::Vector(value, out.point, FLT_MAX, why))
       return fmt::format("\"{}\" is out of range", found->name);
   } else if (out.action == Action::Key) {
-    if (!value.is_string()) return "\"key\" must be a key name such as \"Escape\"";
-    auto key = engine::KeyFromName(value.get<std::string>());
-    if (!key) return fmt::format("unknown key \"{}\"", value.get<std::string>());
+    std::string name;
+    if (!engine::JsonValue::String(value, name, engine::kMaxStringLength, why))
+      return "\"key\" must be a key name such as \"Escape\"";
+    auto key = engine::KeyFromName(name);
+    if (!key) return fmt::format("unknown key \"{}\"", name);
     out.key = *key;
   } else {
-    if (!value.is_string() || value.get<std::string>().empty()) return "\"screenshot\" must be a file name";
-    out.path = value.get<std::string>();
+    if (!engine::JsonValue::String(value, out.path, engine::kMaxStringLength, why) || out.path.empty())
+      return "\"screenshot\" must be a file name";
   }
   return {};
 }
@@ -86,13 +88,13 @@ const char* ActionName(Action action) {
 
 InputScript ParseInputScript(const std::string& text, const std::string& source) {
   InputScript script;
-  json doc;
-  try {
-    doc = json::parse(text);
-  } catch (const json::parse_error& e) {
-    script.error = fmt::format("{}: not valid JSON (at byte {})", source, e.byte);
+  std::string error;
+  std::optional<json> parsed = engine::ParseJson(text, error);
+  if (!parsed) {
+    script.error = fmt::format("{}: {}", source, error);
     return script;
   }
+  const json& doc = *parsed;
   if (!doc.is_array()) {
     script.error = fmt::format("{}: expected a list of entries", source);
     return script;
@@ -114,7 +116,7 @@ InputScript ParseInputScript(const std::string& text, const std::string& source)
 
 InputScript LoadInputScript(const std::string& path) {
   std::string text, error;
-  if (!engine::Files::ReadAll(path, text, &error)) {
+  if (!engine::Files::ReadAll(path, text, &error, kMaxScriptBytes)) {
     InputScript script;
     script.error = fmt::format("{}: cannot read the script: {}", path, error);
     return script;

@@ -18,6 +18,7 @@
 #include "core/scenes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
 #include "engine/time/time.h"
@@ -26,6 +27,7 @@
 #include "levels/levels_builder.h"
 #include "save/player_currency.h"
 #include "save/user_preferences.h"
+#include "skins/chests_shop.h"
 #include "skins/skins_manager.h"
 
 engine::Event<> GameController::OnOutcomeSettled;
@@ -303,9 +305,10 @@ engine::Coroutine GameController::WinSequence() {
 
   if (isLastWorldLevel) {
     const int coins = GameplayHelper::GetWinMoney();
-    if (PlayerData* player = Data()) player->levelsCompleted += 1;
+    if (PlayerData* player = Data()) player->levelsCompleted = engine::SaturatingAdd(player->levelsCompleted, 1);
     const int skulls = GetKillsFromGameMode(mode);
     PlayerCurrency::AddMoney(coins);
+    if (chestShopPrefab.IsSet() && ChestsShop::CanBeShown()) chestShopPrefab.Instantiate();
     if (EndPanelsFactory* factory = endPanelsFactory.get()) factory->CreateWinPanel(CurrentWorldId(), coins, skulls);
     ResetKillsInGameMode(mode);
     SettleOutcome();
@@ -423,10 +426,10 @@ void GameController::OnSkipLevel() {
   if (sceneRequested_) return;
   const GameMode mode = gameData.Mode();
   const LevelIds ids = IdsOf(gameData);
-  if (PlayerData* data = Data()) data->stagesSkiped += 1;
+  if (PlayerData* data = Data()) data->stagesSkiped = engine::SaturatingAdd(data->stagesSkiped, 1);
   if (GameProgress* progress = GameProgress::instance()) progress->SetProgress(mode, ids.absolute, 0);
   AnalyticsController::OnLevelFinished(mode, ids.world, ids.absolute);
-  if (PlayerData* data = Data()) data->levelsCompleted += 1;
+  if (PlayerData* data = Data()) data->levelsCompleted = engine::SaturatingAdd(data->levelsCompleted, 1);
   Save();
   const int t = ElapsedSeconds();
   YandexAnalyticsController::IncProperModeTimer(mode, t);
@@ -462,7 +465,7 @@ void GameController::OpenLevel(int world, int level) {
 
 void GameController::AddKillsToGameMode(GameMode mode, int kills) {
   if (PlayerData* data = Data())
-    if (KilledBufforKeyValuePair* entry = data->KillBuffer(mode)) entry->enemiesKilled += kills;
+    if (KilledBufforKeyValuePair* entry = data->KillBuffer(mode)) entry->enemiesKilled = engine::SaturatingAdd(entry->enemiesKilled, kills);
 }
 
 int GameController::GetKillsFromGameMode(GameMode mode) {

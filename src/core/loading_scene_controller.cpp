@@ -6,12 +6,14 @@
 #include "core/globals.h"
 #include "core/loading_canvas_controller.h"
 #include "core/scenes.h"
+#include "engine/core/math.h"
 #include "engine/object/game_object.h"
 #include "levels/game_mode_data_manager.h"
 #include "levels/game_progress.h"
 #include "localisation/language_controller.h"
 #include "save/user_preferences.h"
 #include "skins/skins_manager.h"
+#include "ui/back_manager.h"
 
 void LoadingSceneController::Start() { StartCoroutine(StartUp()); }
 
@@ -34,12 +36,13 @@ void LoadingSceneController::StartServices() {
   SkinsManager::instance();
   GameModeDataManager::instance();
   GameProgress::instance();
+  BackManager::instance();  // the back key works from the first screen on
   if (!AudioController::instance) AudioController::Create();
   if (!VibrationController::Instance) {
     engine::GameObject::Create("VibrationController")->AddComponent<VibrationController>();
   }
   if (prefs) {
-    prefs->playerData.gameRuns += 1;
+    prefs->playerData.gameRuns = engine::SaturatingAdd(prefs->playerData.gameRuns, 1);
     prefs->Save();
   }
 }

@@ -1,13 +1,15 @@
 #include "levels/game_mode_progress.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <iterator>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "levels/game_mode_data_manager.h"
 #include "save/encrypted_file.h"
+#include "save/save_settings.h"
 
 std::string GameModeProgress::FileName() const {
   return std::string(RAW_PROGRESS_FILE) + std::to_string(static_cast<int>(gameMode)) + PROGRESS_FILE_EXTENSION;
@@ -16,31 +18,57 @@ std::string GameModeProgress::FileName() const {
 GameModeProgress GameModeProgress::Build(GameMode mode) {
   GameModeProgress p;
   p.gameMode = mode;
-  if (EncryptedFile::FileExists(p.FileName())) {
-    std::string text = EncryptedFile::ReadFile(p.FileName());  // a damaged file is kept aside and reads empty
-    if (!text.empty() && p.LoadJson(text)) return p;
-    if (!text.empty()) EncryptedFile::KeepDamaged(EncryptedFile::PathOf(p.FileName()));
+  const std::string path = EncryptedFile::PathOf(p.FileName());
+  auto file = EncryptedFile::ReadEncrypted(path, SaveSettings::EncryptedFilePassword());
+  LoadOutcome outcome = LoadOutcome::NotARecord;
+  switch (file.status) {
+    case EncryptedFile::ReadResult::Missing: break;
+    case EncryptedFile::ReadResult::Unreadable: p.writesStopped_ = true; break;
+    case EncryptedFile::ReadResult::Damaged:
+      p.writesStopped_ = !EncryptedFile::KeepDamaged(path, "could not be decrypted; the progress starts afresh");
+      break;
+    case EncryptedFile::ReadResult::Read:
+      outcome = p.LoadJson(file.text);
+      if (outcome == LoadOutcome::Whole) return p;
+      p.writesStopped_ = !EncryptedFile::KeepDamaged(
+          path, outcome == LoadOutcome::Partial ? "had entries that could not be read; the others are kept"
+                                                : "holds no progress record; the progress starts afresh");
+      break;
   }
-  p.CreateDefaults();
+  // Written back whole, so the next start reads it cleanly; with nothing left, the mode starts as
+  // a new player's would.
+  if (outcome == LoadOutcome::Partial && !p.levelsCompleted.empty()) {
+    p.Write();
+  } else {
+    p.CreateDefaults();
+  }
   return p;
 }
 
-bool GameModeProgress::LoadJson(const std::string& text) {
-  auto j = nlohmann::json::parse(text, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return false;
+GameModeProgress::LoadOutcome GameModeProgress::LoadJson(const std::string& text) {
+  std::string error;
+  auto j = engine::ParseJson(text, error);
+  if (!j || !j->is_object()) {
+    engine::Log::Warning("{}: {}", FileName(), j ? "expected an object" : error);
+    return LoadOutcome::NotARecord;
+  }
   levelsCompleted.clear();
-  auto list = j.find("LevelsCompleted");
-  if (list == j.end()) return true;  // a record without the list starts empty
-  if (!list->is_array()) return false;
-  for (const auto& e : *list) {
-    if (!e.is_object()) return false;
+  engine::JsonReader reader(FileName());
+  if (!j->contains("LevelsCompleted")) return LoadOutcome::Whole;  // a record without the list starts empty
+  const nlohmann::json* list = reader.Array(*j, "LevelsCompleted");
+  if (!list) return LoadOutcome::NotARecord;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    engine::JsonReader::Scope scope(reader, fmt::format("LevelsCompleted[{}]", i));
+    const nlohmann::json& e = (*list)[i];
+    if (!reader.IsObject(e)) continue;
     LevelProgress l;
-    l.absoluteLevelId = e.value("absoluteLevelId", 0);
-    l.levelScore = e.value("levelScore", 0);
-    l.isLocked = e.value("isLocked", false);
+    // An entry is known by its level: one without a readable id is dropped.
+    if (e.contains("absoluteLevelId") && !reader.Read(e, "absoluteLevelId", l.absoluteLevelId)) continue;
+    reader.Read(e, "levelScore", l.levelScore);
+    reader.Read(e, "isLocked", l.isLocked);
     levelsCompleted.push_back(l);
   }
-  return true;
+  return reader.clean() ? LoadOutcome::Whole : LoadOutcome::Partial;
 }
 
 std::string GameModeProgress::ToJson() const {
@@ -56,7 +84,9 @@ std::string GameModeProgress::ToJson() const {
   return out;
 }
 
-void GameModeProgress::Write() const { EncryptedFile::WriteFile(FileName(), ToJson()); }
+void GameModeProgress::Write() const {
+  if (!writesStopped_) EncryptedFile::WriteFile(FileName(), ToJson());
+}
 
 void GameModeProgress::CreateDefaults() {
   levelsCompleted.clear();
@@ -75,7 +105,7 @@ LevelProgress& GameModeProgress::GetLevelStatus(int levelId) {
 void GameModeProgress::CompleteLvl(int absoluteLevelId, int stars) {
   LevelProgress& level = GetLevelStatus(absoluteLevelId);
   level.levelScore = std::max(level.levelScore, stars);
-  GetLevelStatus(absoluteLevelId + 1).isLocked = false;
+  GetLevelStatus(engine::SaturatingAdd(absoluteLevelId, 1)).isLocked = false;
   Write();
 }
 
@@ -106,6 +136,6 @@ void GameModeProgress::Unlock() {
 }
 
 void GameModeProgress::DeleteProgress() {
-  EncryptedFile::DeleteFile(FileName());
+  if (!writesStopped_) EncryptedFile::DeleteFile(FileName());
   CreateDefaults();
 }

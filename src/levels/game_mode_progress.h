@@ -11,7 +11,9 @@ class GameModeProgress {
   static constexpr const char* RAW_PROGRESS_FILE = "pgrs_";
   static constexpr const char* PROGRESS_FILE_EXTENSION = ".bin";
 
-  // Loaded from its file, or created (and written) with the defaults.
+  // Loaded from its file, or created (and written) with the defaults. A file that was not read
+  // whole is copied aside as "<file>.damaged" and the record keeps the entries that were read; a
+  // file that exists but cannot be read is never written over in this run.
   static GameModeProgress Build(GameMode mode);
 
   GameMode Mode() const { return gameMode; }
@@ -28,8 +30,11 @@ class GameModeProgress {
 
   // {"LevelsCompleted":[{"absoluteLevelId":1,"levelScore":1,"isLocked":false},...]}
   std::string ToJson() const;
-  // The list from a file's text; false when the text is not a progress record.
-  bool LoadJson(const std::string& text);
+  // The list from a file's text. Bad entries and members are reported (file, entry, member) and
+  // dropped; the entries read whole are kept.
+  enum class LoadOutcome { NotARecord, Partial, Whole };
+  LoadOutcome LoadJson(const std::string& text);
+  bool writesStopped() const { return writesStopped_; }
 
  private:
   void CreateDefaults();
@@ -37,4 +42,5 @@ class GameModeProgress {
 
   GameMode gameMode = GameMode::Non;
   std::vector<LevelProgress> levelsCompleted;
+  bool writesStopped_ = false;
 };

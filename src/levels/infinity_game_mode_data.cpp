@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/log.h"
+#include "engine/core/math.h"
 #include "levels/levels_builder.h"
 #include "save/user_preferences.h"
 
@@ -52,7 +53,7 @@ std::string InfinityGameModeData::GetLevelPath(const LevelData& levelData) {
     if (UserPreferences* prefs = UserPreferences::instance()) {
       PlayerData& data = prefs->playerData;
       if (bool* next = data.IsNextStageNewLvl(gameMode); next && *next) {
-        if (int* looped = data.LoopedLvl(gameMode)) *looped += 1;
+        if (int* looped = data.LoopedLvl(gameMode)) *looped = engine::SaturatingAdd(*looped, 1);
       }
     }
   }

@@ -26,16 +26,19 @@ bool EncryptedFile::DeleteFile(const std::string& fileName) { return engine::Fil
 
 EncryptedFile::ReadResult EncryptedFile::ReadEncrypted(const std::string& path, const std::string& password) {
   ReadResult r;
-  std::string cipher;
-  if (!engine::Files::Exists(path) || !engine::Files::ReadAll(path, cipher)) return r;
-  auto plain = DES::DecryptFromBase64(cipher, password);
-  if (!plain) {
-    KeepDamaged(path);
-    r.status = ReadResult::Damaged;
+  std::string cipher, why;
+  engine::Files::Entry entry = engine::Files::Inspect(path, &why);
+  if (entry == engine::Files::Entry::Missing) return r;
+  if (entry == engine::Files::Entry::Regular && engine::Files::ReadAll(path, cipher, &why)) {
+    auto plain = DES::DecryptFromBase64(cipher, password);
+    // An empty text holds no record: it is as damaged as one that cannot be decrypted.
+    r.status = plain && !plain->empty() ? ReadResult::Read : ReadResult::Damaged;
+    if (plain) r.text = std::move(*plain);
     return r;
   }
-  r.status = ReadResult::Read;
-  r.text = std::move(*plain);
+  engine::Log::Error("'{}' exists but cannot be read ({}); it is left as it is and nothing is saved to it in this run",
+                     path, why);
+  r.status = ReadResult::Unreadable;
   return r;
 }
 
@@ -53,11 +56,13 @@ bool EncryptedFile::WriteEncrypted(const std::string& path, const std::string& c
   return true;
 }
 
-void EncryptedFile::KeepDamaged(const std::string& path) {
+bool EncryptedFile::KeepDamaged(const std::string& path, const std::string& problem) {
   std::string kept, error;
   if (engine::Files::KeepAside(path, &kept, &error)) {
-    engine::Log::Warning("'{}' could not be read; it was kept as '{}' and starts again", path, kept);
-  } else {
-    engine::Log::Error("'{}' could not be read and could not be kept aside ({})", path, error);
+    engine::Log::Warning("'{}' {}; a copy was kept as '{}'", path, problem, kept);
+    return true;
   }
+  engine::Log::Error("'{}' {} and no copy of it could be kept ({}); nothing is saved to it in this run", path, problem,
+                     error);
+  return false;
 }

@@ -1,5 +1,6 @@
 #include "save/player_currency.h"
 
+#include "engine/core/math.h"
 #include "save/user_preferences.h"
 
 engine::Event<> PlayerCurrency::OnMoneyValueChanged{"OnMoneyValueChanged"};
@@ -13,12 +14,12 @@ int PlayerCurrency::Money() { return Data().money; }
 int PlayerCurrency::Gems() { return Data().gems; }
 
 void PlayerCurrency::AddMoney(int value) {
-  Data().money += value;
+  Data().money = engine::SaturatingAdd(Data().money, value);
   OnMoneyValueChanged.Raise();
 }
 
 void PlayerCurrency::AddGems(int value) {
-  Data().gems += value;
+  Data().gems = engine::SaturatingAdd(Data().gems, value);
   OnGemsValueChanged.Raise();
 }
 

@@ -1,7 +1,11 @@
 #include "save/player_data.h"
 
+#include <fmt/format.h>
+
+#include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace {
@@ -80,57 +84,57 @@ Json ToValue(const std::vector<T>& list) {
   return a;
 }
 
-// Each reader returns false when the value has the wrong type; the member then keeps its default.
-bool FromValue(const Json& j, bool& out) {
-  if (!j.is_boolean()) return false;
-  out = j.get<bool>();
-  return true;
+// Each member is read through the one JSON reader: a bad value is reported with the file and
+// the member, and the member keeps what it held. Lists keep the items that were read whole.
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name, bool& out) { r.Read(j, name, out); }
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name, int& out) { r.Read(j, name, out); }
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name, std::string& out) {
+  r.Read(j, name, out);
 }
-bool FromValue(const Json& j, int& out) {
-  if (!j.is_number_integer()) return false;
-  long long v = j.get<long long>();
-  if (v < INT32_MIN || v > INT32_MAX) return false;
-  out = static_cast<int>(v);
-  return true;
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name, std::vector<std::string>& out) {
+  r.Read(j, name, out);
 }
-bool FromValue(const Json& j, std::string& out) {
-  if (!j.is_string()) return false;
-  out = j.get<std::string>();
-  return true;
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name, SerializableTimeSpan& out) {
+  const nlohmann::json* t = r.Object(j, name);
+  if (!t) return;
+  engine::JsonReader::Scope scope(r, name);
+  r.Read(*t, "_hours", out._hours);
+  r.Read(*t, "_minutes", out._minutes);
+  r.Read(*t, "_seconds", out._seconds);
 }
-bool FromValue(const Json& j, GameMode& out) {
-  int n = 0;
-  if (!FromValue(j, n)) return false;
-  out = static_cast<GameMode>(n);
-  return true;
-}
-bool FromValue(const Json& j, SerializableTimeSpan& out) {
-  if (!j.is_object()) return false;
-  SerializableTimeSpan t;
-  for (auto [key, field] : {std::pair{"_hours", &t._hours}, {"_minutes", &t._minutes}, {"_seconds", &t._seconds}})
-    if (j.contains(key) && !FromValue(j[key], *field)) return false;
-  out = t;
-  return true;
-}
-bool FromValue(const Json& j, KilledBufforKeyValuePair& out) {
-  if (!j.is_object()) return false;
-  KilledBufforKeyValuePair p;
-  if (j.contains("mode") && !FromValue(j["mode"], p.mode)) return false;
-  if (j.contains("enemiesKilled") && !FromValue(j["enemiesKilled"], p.enemiesKilled)) return false;
-  out = p;
-  return true;
-}
-template <class T>
-bool FromValue(const Json& j, std::vector<T>& out) {
-  if (!j.is_array()) return false;
-  std::vector<T> list;
-  for (const auto& item : j) {
-    T x{};
-    if (!FromValue(item, x)) return false;
-    list.push_back(x);
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name, std::vector<int>& out) {
+  const nlohmann::json* list = r.Array(j, name);
+  if (!list) return;
+  std::vector<int> items;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    long long v = 0;
+    std::string why;
+    if (engine::JsonValue::Int((*list)[i], v, INT_MIN, INT_MAX, why)) {
+      items.push_back(static_cast<int>(v));
+    } else {
+      r.Error(fmt::format("{}[{}]", name, i), why);
+    }
   }
-  out = std::move(list);
-  return true;
+  out = std::move(items);
+}
+void ReadMember(engine::JsonReader& r, const nlohmann::json& j, const char* name,
+                std::vector<KilledBufforKeyValuePair>& out) {
+  const nlohmann::json* list = r.Array(j, name);
+  if (!list) return;
+  std::vector<KilledBufforKeyValuePair> items;
+  for (std::size_t i = 0; i < list->size(); ++i) {
+    engine::JsonReader::Scope scope(r, fmt::format("{}[{}]", name, i));
+    const nlohmann::json& item = (*list)[i];
+    if (!r.IsObject(item)) continue;
+    KilledBufforKeyValuePair p;
+    int mode = static_cast<int>(p.mode);
+    // An entry is known by its mode: one without a readable mode is dropped.
+    if (item.contains("mode") && !r.Read(item, "mode", mode)) continue;
+    p.mode = static_cast<GameMode>(mode);
+    r.Read(item, "enemiesKilled", p.enemiesKilled);
+    items.push_back(p);
+  }
+  out = std::move(items);
 }
 
 }  // namespace
@@ -141,15 +145,18 @@ std::string PlayerData::ToJson() const {
   return j.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
-std::optional<PlayerData> PlayerData::FromJson(const std::string& json) {
-  Json j = Json::parse(json, nullptr, false);
-  if (j.is_discarded() || !j.is_object()) return std::nullopt;
+std::optional<PlayerData> PlayerData::FromJson(const std::string& json, const std::string& file, bool* whole) {
+  if (whole) *whole = false;
+  std::string error;
+  auto j = engine::ParseJson(json, error);
+  if (!j || !j->is_object()) {
+    engine::Log::Warning("{}: {}", file, j ? "expected an object" : error);
+    return std::nullopt;
+  }
+  engine::JsonReader reader(file);
   PlayerData d;
-  VisitFields(d, [&j](const char* name, auto& field) {
-    auto it = j.find(name);
-    if (it == j.end()) return;
-    if (!FromValue(*it, field)) engine::Log::Warning("Save file: '{}' has an unexpected value; it keeps its default", name);
-  });
+  VisitFields(d, [&](const char* name, auto& field) { ReadMember(reader, *j, name, field); });
+  if (whole) *whole = reader.clean();
   return d;
 }
 

@@ -79,7 +79,9 @@ struct PlayerData {
   // The compact JSON of the save file.
   std::string ToJson() const;
   // Reads a record from JSON: members absent keep their defaults, unknown ones are ignored, a
-  // member of the wrong type keeps its default with a warning. nullopt when the text is not a
-  // JSON object at all.
-  static std::optional<PlayerData> FromJson(const std::string& json);
+  // member of the wrong type or out of range keeps its default with a warning naming `file` and
+  // the member. nullopt (with a warning) when the text is not a JSON object at all. `whole` tells
+  // whether every member present was read.
+  static std::optional<PlayerData> FromJson(const std::string& json, const std::string& file = "userPreferences.dat",
+                                            bool* whole = nullptr);
 };

@@ -2,12 +2,14 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/math.h"
+
 SerializableTimeSpan& SerializableTimeSpan::AddSeconds(int s) {
-  _seconds += s;
+  _seconds = engine::SaturatingAdd(_seconds, s);
   if (_seconds < 60) return *this;
-  _minutes += _seconds / 60;
+  _minutes = engine::SaturatingAdd(_minutes, _seconds / 60);
   if (_minutes >= 60) {
-    _hours += _minutes / 60;
+    _hours = engine::SaturatingAdd(_hours, _minutes / 60);
     _minutes %= 60;
   }
   _seconds %= 60;
@@ -15,16 +17,16 @@ SerializableTimeSpan& SerializableTimeSpan::AddSeconds(int s) {
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddMinutes(int m) {
-  _minutes += m;
+  _minutes = engine::SaturatingAdd(_minutes, m);
   if (_minutes >= 60) {
-    _hours += _minutes / 60;
+    _hours = engine::SaturatingAdd(_hours, _minutes / 60);
     _minutes %= 60;
   }
   return *this;
 }
 
 SerializableTimeSpan& SerializableTimeSpan::AddHours(int h) {
-  _hours += h;
+  _hours = engine::SaturatingAdd(_hours, h);
   return *this;
 }
 

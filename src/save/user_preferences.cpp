@@ -1,6 +1,7 @@
 #include "save/user_preferences.h"
 
 #include <ctime>
+#include <filesystem>
 
 #include "engine/core/log.h"
 #include "save/encrypted_file.h"
@@ -31,19 +32,35 @@ std::string UserPreferences::SavePath() const { return SaveSettings::PersistentD
 
 void UserPreferences::Load() {
   playerData = PlayerData{};
+  if (savesStopped_) return;  // what stands there was reported when it was first found
   std::string path = SavePath();
   auto file = EncryptedFile::ReadEncrypted(path, SaveSettings::UserPreferencesPassword());
-  if (file.status != EncryptedFile::ReadResult::Read) return;  // a new player, or a damaged file kept aside
-  if (auto data = PlayerData::FromJson(file.text)) {
-    playerData = std::move(*data);
-  } else {
-    EncryptedFile::KeepDamaged(path);
+  switch (file.status) {
+    case EncryptedFile::ReadResult::Missing: return;  // a new player
+    case EncryptedFile::ReadResult::Unreadable: savesStopped_ = true; return;
+    case EncryptedFile::ReadResult::Damaged: KeepDamagedOnce("could not be decrypted; the record starts afresh"); return;
+    case EncryptedFile::ReadResult::Read: break;
   }
+  bool whole = false;
+  auto data = PlayerData::FromJson(file.text, std::filesystem::path(path).filename().string(), &whole);
+  if (data) playerData = std::move(*data);
+  if (!data) KeepDamagedOnce("holds no record; the record starts afresh");
+  if (data && !whole) KeepDamagedOnce("had members that could not be read; the others keep their values");
+}
+
+void UserPreferences::KeepDamagedOnce(const std::string& problem) {
+  if (keptAside_) return;
+  keptAside_ = EncryptedFile::KeepDamaged(SavePath(), problem);
+  if (!keptAside_) savesStopped_ = true;
 }
 
 bool UserPreferences::Save() {
+  if (savesStopped_) return false;
   playerData.saveDate = LocalDateTimeText();
-  return EncryptedFile::WriteEncrypted(SavePath(), playerData.ToJson(), SaveSettings::UserPreferencesPassword());
+  if (!EncryptedFile::WriteEncrypted(SavePath(), playerData.ToJson(), SaveSettings::UserPreferencesPassword()))
+    return false;
+  keptAside_ = false;  // the file is whole again: a later damage is kept anew
+  return true;
 }
 
 void UserPreferences::InitializePlayerData() {

@@ -15,17 +15,24 @@ class UserPreferences : public Singleton<UserPreferences> {
 
   void Awake() override;
 
-  // Stamps saveDate and writes the file; false when the write failed (the old file stays).
+  // Stamps saveDate and writes the file; false when the write failed (the old file stays) or
+  // when saves are stopped for this run.
   bool Save();
-  // Replaces playerData by what the file holds, or a new record. A file that exists but cannot be
-  // read back is kept aside as "<file>.damaged" and the record starts from the defaults.
+  // Replaces playerData by what the file holds, or a new record. A file that was not read whole
+  // is copied aside as "<file>.damaged" (once a run) and the record keeps what could be read. A
+  // file that exists but cannot be read is never written over: saves stop for this run.
   void Load();
   // Load, then count play time every playTimeSaveInterval seconds of game time.
   void InitializePlayerData();
 
   std::string SavePath() const;
+  bool savesStopped() const { return savesStopped_; }
 
  private:
   engine::Coroutine CountPlayTime();
+  // Copies the file aside unless this run already did and has not saved since.
+  void KeepDamagedOnce(const std::string& problem);
   bool playTimeRunning_ = false;
+  bool savesStopped_ = false;
+  bool keptAside_ = false;
 };

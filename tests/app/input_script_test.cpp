@@ -1,8 +1,13 @@
 #include "app/input_script.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -36,12 +41,13 @@ TEST(InputScript, ReadsEveryActionAndSortsByTime) {
 
 TEST(InputScript, BadScriptsNameTheFileAndEntry) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* error;
   };
   const Case cases[] = {
       {"", "s.json: not valid JSON"},
-      {"[{\"t\": 1,", "s.json: not valid JSON (at byte"},
+      {"[{\"t\": 1,", "s.json: not valid JSON at line 1, column"},
+      {std::string(200, '[') + std::string(200, ']'), "s.json: it nests 200 levels deep"},
       {R"({"t": 0, "press": [0, 0]})", "s.json: expected a list of entries"},
       {"[1]", "s.json: entry 0: expected an object"},
       {R"([{"press": [0, 0]}])", "entry 0: missing \"t\""},
@@ -68,6 +74,28 @@ TEST(InputScript, BadScriptsNameTheFileAndEntry) {
     EXPECT_TRUE(s.entries.empty()) << c.text;
     EXPECT_NE(s.error.find(c.error), std::string::npos) << "got: " << s.error << "\nwanted: " << c.error;
   }
+}
+
+TEST(InputScript, AScriptThatIsNotARegularFileOrTooLongIsRefused) {
+  const std::string dir = testing_support::MakeTempFolder("tarvek-script-");
+  mkfifo((dir + "/fifo.json").c_str(), 0644);  // no writer: a blocking read would never return
+  std::ofstream(dir + "/long.json") << "[" << std::string(5u << 20, ' ') << "]";
+  struct Case {
+    std::string path;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"/dev/zero", "/dev/zero: cannot read the script: is a device, not a regular file"},
+      {dir + "/fifo.json", "fifo.json: cannot read the script: is a FIFO, not a regular file"},
+      {dir, "cannot read the script: is a folder"},
+      {dir + "/long.json", "long.json: cannot read the script: is 5242882 bytes long"},
+  };
+  for (const Case& c : cases) {
+    app::InputScript s = app::LoadInputScript(c.path);
+    EXPECT_FALSE(s.ok()) << c.path;
+    EXPECT_NE(s.error.find(c.error), std::string::npos) << s.error;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(InputScript, MissingFileIsAnError) {

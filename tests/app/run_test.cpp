@@ -1,5 +1,6 @@
 // Runs the real tarvek executable: exit codes, messages, and repeatable traces.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -38,8 +39,9 @@ class RunTest : public ::testing::Test {
 
   // Runs tarvek in the test's folder with a private data folder, and with no display at all,
   // as under CI: a headless run that touched SDL video would fail here.
-  Result Run(const std::vector<std::string>& args) {
-    std::string cmd = "cd '" + dir_.string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
+  // `shell` goes before the command, in the same shell (limits, traps).
+  Result Run(const std::vector<std::string>& args, const std::string& shell = "") {
+    std::string cmd = "cd '" + dir_.string() + "' && " + shell + " env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 " +
                       "XDG_DATA_HOME='" + (dir_ / "xdg").string() + "' '" + TARVEK_BINARY + "'";
     for (const std::string& a : args) cmd += " '" + a + "'";
     cmd += " >out.txt 2>err.txt </dev/null";
@@ -51,6 +53,12 @@ class RunTest : public ::testing::Test {
     return r;
   }
   void Write(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  // A resources folder that holds the game's folders but nothing in them.
+  std::string BareResources() {
+    fs::create_directories(dir_ / "bare_resources" / "Scenes");
+    fs::create_directories(dir_ / "bare_resources" / "GameModes");
+    return (dir_ / "bare_resources").string();
+  }
   std::string Read(const std::string& name) { return ReadFile(dir_ / name); }
 
   fs::path dir_;
@@ -86,10 +94,9 @@ TEST_F(RunTest, BadScriptStopsTheRunBeforeItStarts) {
 }
 
 TEST_F(RunTest, HeadlessRunStopsAtTheGivenGameTime) {
-  // An empty resources folder: no start-up scene, so the run stands in an empty one.
-  fs::create_directories(dir_ / "no_resources");
+  // Resources without a start-up scene: the run stands in an empty one.
   Result r = Run({"--headless", "--seconds", "0.5", "--trace", "t.jsonl", "--data-dir", "data/deep", "--resources",
-                  (dir_ / "no_resources").string()});
+                  BareResources()});
   ASSERT_EQ(r.exitCode, 0) << r.err;
   std::string trace = Read("t.jsonl");
   EXPECT_NE(trace.find("No start-up scene in the resources"), std::string::npos) << trace;
@@ -123,6 +130,71 @@ TEST_F(RunTest, UnwritableTraceFailsTheRun) {
   EXPECT_NE(r.err.find("Cannot write the trace file 'no/such/folder/t.jsonl'"), std::string::npos) << r.err;
 }
 
+TEST_F(RunTest, AResourcesFolderWithoutTheGameIsRefused) {
+  Write("a_file", "x");
+  fs::create_directories(dir_ / "empty");
+  fs::create_directories(dir_ / "scenes_only" / "Scenes");
+  struct Case {
+    std::string folder;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"missing", "--resources 'missing': no such folder"},
+      {"a_file", "--resources 'a_file': not a folder"},
+      {"empty", "--resources 'empty': no game data there (no Scenes folder)"},
+      {"scenes_only", "--resources 'scenes_only': no game data there (no GameModes folder)"},
+  };
+  for (const Case& c : cases) {
+    Result r = Run({"--headless", "--seconds", "0.1", "--resources", c.folder});
+    EXPECT_EQ(r.exitCode, 1) << c.folder;
+    EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+  }
+}
+
+// A trace or a screenshot never replaces a device, a symlink, a FIFO or a folder: the run is
+// refused before it starts and what stands there is left as it is.
+TEST_F(RunTest, OutputsReplaceOnlyRegularFiles) {
+  Write("real.png", "keep");
+  fs::create_symlink(dir_ / "real.png", dir_ / "link.png");
+  mkfifo((dir_ / "fifo").c_str(), 0644);
+  fs::create_directories(dir_ / "folder");
+  struct Case {
+    const char* option;
+    std::string target;
+    const char* kind;
+  };
+  const Case cases[] = {
+      {"--screenshot", "/dev/full", "a device"}, {"--screenshot", "link.png", "a symlink"},
+      {"--screenshot", "fifo", "a FIFO"},       {"--trace", "/dev/full", "a device"},
+      {"--trace", "link.png", "a symlink"},     {"--trace", "fifo", "a FIFO"},
+      {"--trace", "folder", "a folder"},
+  };
+  for (const Case& c : cases) {
+    const auto before = fs::symlink_status(fs::path(c.target).is_absolute() ? fs::path(c.target) : dir_ / c.target);
+    Result r = Run({"--headless", "--seconds", "0.1", "--template", "Sandbox/PhysicsSandbox", c.option, c.target});
+    EXPECT_EQ(r.exitCode, 1) << c.option << " " << c.target;
+    EXPECT_NE(r.err.find("'" + c.target + "': it is " + c.kind), std::string::npos) << r.err;
+    const auto after = fs::symlink_status(fs::path(c.target).is_absolute() ? fs::path(c.target) : dir_ / c.target);
+    EXPECT_EQ(after.type(), before.type()) << c.target;
+  }
+  EXPECT_EQ(Read("real.png"), "keep");
+  // A screenshot asked for by the script is refused the same way, and fails the run.
+  Write("shot.json", R"([{"t": 0.05, "screenshot": "link.png"}])");
+  Result r = Run({"--headless", "--seconds", "0.1", "--template", "Sandbox/PhysicsSandbox", "--script", "shot.json"});
+  EXPECT_EQ(r.exitCode, 1);
+  EXPECT_NE(r.err.find("Screenshot \"link.png\" failed: it is a symlink"), std::string::npos) << r.err;
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.png"));
+  EXPECT_EQ(Read("real.png"), "keep");
+}
+
+TEST_F(RunTest, ATraceThatCannotBeWrittenWholeFailsTheRun) {
+  // The file-size limit makes writes past the first kilobyte fail, as a full disk would.
+  Result r = Run({"--headless", "--seconds", "3", "--template", "Sandbox/PhysicsSandbox", "--trace", "t.jsonl"},
+                 "trap '' XFSZ; ulimit -f 1;");
+  EXPECT_EQ(r.exitCode, 1) << r.err;
+  EXPECT_NE(r.err.find("Cannot write the trace file 't.jsonl'"), std::string::npos) << r.err;
+}
+
 TEST_F(RunTest, WindowRunWithoutADisplayFailsCleanly) {
   Result r = Run({"--seconds", "0.1"});
   EXPECT_EQ(r.exitCode, 1);
@@ -130,9 +202,7 @@ TEST_F(RunTest, WindowRunWithoutADisplayFailsCleanly) {
 }
 
 TEST_F(RunTest, ModeAndLevelStartInTheGameRoom) {
-  fs::create_directories(dir_ / "no_resources");
-  Result r =
-      Run({"--headless", "--mode", "Kunais", "--seconds", "0.1", "--resources", (dir_ / "no_resources").string()});
+  Result r = Run({"--headless", "--mode", "Kunais", "--seconds", "0.1", "--resources", BareResources()});
   EXPECT_EQ(r.exitCode, 1);
   EXPECT_NE(r.err.find("No game room in the resources"), std::string::npos) << r.err;
 

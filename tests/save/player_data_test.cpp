@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/core/log.h"
 #include "save/des_cipher.h"
@@ -89,6 +90,83 @@ TEST_F(PlayerDataTest, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_TRUE(prefs->Save());
     EXPECT_EQ(ReadBytes(path + ".damaged"), c.bytes) << c.what;
   }
+}
+
+// Wrong-typed members: each is named with the file, the rest of the record keeps its values, and
+// the original is copied aside before the next save writes over it.
+TEST_F(PlayerDataTest, WrongTypedMembersAreNamedAndTheRestOfTheRecordIsKept) {
+  const std::string path = DataFile("userPreferences.dat");
+  struct Case {
+    const char* json;
+    const char* message;
+    std::function<void(const PlayerData&)> check;
+  };
+  const Case cases[] = {
+      {R"({"music":false,"money":"lots","gems":12})", "userPreferences.dat: money: expected a whole number",
+       [](const PlayerData& d) {
+         EXPECT_FALSE(d.music);
+         EXPECT_EQ(d.money, 500);
+         EXPECT_EQ(d.gems, 12);
+       }},
+      {R"({"gameRuns":1e300,"levelsCounter":4})", "userPreferences.dat: gameRuns: expected a whole number",
+       [](const PlayerData& d) {
+         EXPECT_EQ(d.gameRuns, 0);
+         EXPECT_EQ(d.levelsCounter, 4);
+       }},
+      {R"({"money":3000000000})", "userPreferences.dat: money: 3000000000 is outside",
+       [](const PlayerData& d) { EXPECT_EQ(d.money, 500); }},
+      {R"({"sound":1,"blood":false})", "userPreferences.dat: sound: expected true or false",
+       [](const PlayerData& d) {
+         EXPECT_TRUE(d.sound);
+         EXPECT_FALSE(d.blood);
+       }},
+      {R"({"unlockedSkinsIds":["ninja",3,"samurai"]})", "userPreferences.dat: unlockedSkinsIds[1]: expected a string",
+       [](const PlayerData& d) { EXPECT_EQ(d.unlockedSkinsIds, (std::vector<std::string>{"ninja", "samurai"})); }},
+      {R"({"totalPlayTime":{"_hours":"x","_minutes":5,"_seconds":6}})",
+       "userPreferences.dat: totalPlayTime._hours: expected a whole number",
+       [](const PlayerData& d) { EXPECT_EQ(d.totalPlayTime, SerializableTimeSpan(0, 5, 6)); }},
+      {R"({"enemiesKilled":[{"mode":1,"enemiesKilled":4},"x",{"mode":3,"enemiesKilled":null}]})",
+       "userPreferences.dat: enemiesKilled[1]: expected an object",
+       [](const PlayerData& d) {
+         ASSERT_EQ(d.enemiesKilled.size(), 2u);
+         EXPECT_EQ(d.enemiesKilled[0].enemiesKilled, 4);
+         EXPECT_EQ(d.enemiesKilled[1].mode, GameMode::Kunais);
+       }},
+      {R"({"visitedBonusLevelIDs":[1,"2",3],"equipedSkinId":false})",
+       "userPreferences.dat: visitedBonusLevelIDs[1]: expected a whole number",
+       [](const PlayerData& d) { EXPECT_EQ(d.visitedBonusLevelIDs, (std::vector<int>{1, 3})); }},
+  };
+  for (const Case& c : cases) {
+    const std::string bytes = *DES::EncryptToBase64(c.json, "vk8m3hz2");
+    WriteRaw(path, bytes);
+    std::filesystem::remove(path + ".damaged");
+    engine::LogCapture log;
+    Restart();
+    UserPreferences* prefs = UserPreferences::instance();
+    prefs->InitializePlayerData();  // a second load in the same run keeps one copy only
+    EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, c.message)) << c.json;
+    c.check(prefs->playerData);
+    EXPECT_FALSE(std::filesystem::exists(path + ".damaged.2")) << c.json;
+    ASSERT_TRUE(prefs->Save()) << c.json;
+    EXPECT_EQ(ReadBytes(path + ".damaged"), bytes) << c.json;
+    Restart();
+    c.check(UserPreferences::instance()->playerData);  // what was read survives the save
+  }
+}
+
+TEST_F(PlayerDataTest, AnEarlierDamagedCopyIsNeverReplaced) {
+  const std::string path = DataFile("userPreferences.dat");
+  WriteRaw(path + ".damaged", "the first copy");
+  const std::string bytes = *DES::EncryptToBase64("", "vk8m3hz2");  // an encrypted empty text holds no record
+  WriteRaw(path, bytes);
+  engine::LogCapture log;
+  Restart();
+  UserPreferences* prefs = UserPreferences::instance();
+  EXPECT_TRUE(log.Contains(engine::LogLevel::Warning, "userPreferences.dat.damaged.2"));
+  EXPECT_EQ(ReadBytes(path + ".damaged"), "the first copy");
+  EXPECT_EQ(ReadBytes(path + ".damaged.2"), bytes);
+  EXPECT_EQ(prefs->playerData.money, 500);
+  EXPECT_TRUE(prefs->Save());
 }
 
 TEST_F(PlayerDataTest, AWriteThatCannotFinishLeavesTheOldFileWhole) {

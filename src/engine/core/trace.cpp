@@ -1,8 +1,13 @@
 #include "engine/core/trace.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/core/event.h"
 #include "engine/core/log.h"
@@ -13,6 +18,8 @@ namespace {
 
 std::function<Clock()> g_clock;
 std::FILE* g_file = nullptr;
+std::string g_path;
+std::string g_writeError;  // the first write that failed; empty while all went through
 Capture* g_capture = nullptr;
 
 nlohmann::ordered_json ToJson(const TraceValue& v) { return TraceValueToJson(v, 5); }
@@ -32,26 +39,36 @@ void SetClock(std::function<Clock()> clock) { g_clock = std::move(clock); }
 
 bool Open(const std::string& path) {
   Close();
-  g_file = std::fopen(path.c_str(), "wb");
+  // A symlink at the path is never followed, nor is a FIFO waited on.
+  int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  g_file = fd >= 0 ? ::fdopen(fd, "wb") : nullptr;
   if (!g_file) {
-    Log::Error("Cannot write the trace file '{}'", path);
+    Log::Error("Cannot write the trace file '{}': {}", path, std::strerror(errno));
+    if (fd >= 0) ::close(fd);
     return false;
   }
+  g_path = path;
+  g_writeError.clear();
   return true;
 }
 
-void Close() {
-  if (g_file) std::fclose(g_file);
+bool Close() {
+  if (!g_file) return true;
+  if (std::fflush(g_file) != 0 && g_writeError.empty()) g_writeError = std::strerror(errno);
+  if (std::fclose(g_file) != 0 && g_writeError.empty()) g_writeError = std::strerror(errno);
   g_file = nullptr;
+  if (g_writeError.empty()) return true;
+  Log::Error("Cannot write the trace file '{}': {}; the trace is incomplete", g_path, g_writeError);
+  return false;
 }
 
 bool IsOpen() { return g_file != nullptr; }
 
 void Emit(const std::string& line) {
   if (g_capture) g_capture->lines_.push_back(line);
-  if (g_file) {
-    std::fwrite(line.data(), 1, line.size(), g_file);
-    std::fputc('\n', g_file);
+  if (g_file && g_writeError.empty()) {
+    bool ok = std::fwrite(line.data(), 1, line.size(), g_file) == line.size() && std::fputc('\n', g_file) != EOF;
+    if (!ok) g_writeError = std::strerror(errno);
   }
 }
 

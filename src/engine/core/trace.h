@@ -18,9 +18,11 @@ struct Clock {
 };
 void SetClock(std::function<Clock()> clock);
 
-// Opens the trace file; returns false (and logs) when it cannot be written.
+// Opens the trace file; returns false (and logs) when it cannot be written. A symlink at the
+// path is refused.
 bool Open(const std::string& path);
-void Close();
+// False (and an error logged) when any record could not be written: the trace is incomplete.
+bool Close();
 bool IsOpen();
 
 // A raw record: kind ("event", "analytics", "scene", "log", ...), then fields of that kind.

@@ -97,9 +97,12 @@ TEST(Files, AtomicWriteReplacesWholeFile) {
   EXPECT_EQ(back, binary);
   EXPECT_FALSE(fs::exists(path + ".tmp"));
 
+  // Kept aside as a copy: the original stays until a write replaces it.
   ASSERT_TRUE(engine::Files::KeepAside(path));
-  EXPECT_FALSE(engine::Files::Exists(path));
-  EXPECT_TRUE(engine::Files::Exists(path + ".damaged"));
+  std::string kept;
+  ASSERT_TRUE(engine::Files::ReadAll(path + ".damaged", kept));
+  EXPECT_EQ(kept, binary);
+  EXPECT_TRUE(engine::Files::Exists(path));
   fs::remove_all(dir);
 }
 
