@@ -14,7 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::optional<PlayerData> record = PlayerData::FromJson(std::string(fuzz::AsText(data, size)));
   if (!record) return 0;
   const std::string saved = record->ToJson();
-  std::optional<PlayerData> again = PlayerData::FromJson(saved);
-  if (!again || again->ToJson() != saved) std::abort();  // what was saved reads back differently
+  bool whole = false;
+  std::optional<PlayerData> again = PlayerData::FromJson(saved, "fuzz.dat", &whole);
+  if (!again || !whole || again->ToJson() != saved) std::abort();  // what was saved reads back differently
   return 0;
 }

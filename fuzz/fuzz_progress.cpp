@@ -11,10 +11,12 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using Outcome = GameModeProgress::LoadOutcome;
   GameModeProgress progress;
-  if (!progress.LoadJson(std::string(fuzz::AsText(data, size)))) return 0;
+  if (progress.LoadJson(std::string(fuzz::AsText(data, size))) == Outcome::NotARecord) return 0;
   const std::string saved = progress.ToJson();
   GameModeProgress again;
-  if (!again.LoadJson(saved) || again.ToJson() != saved) std::abort();  // what was saved reads back differently
+  if (again.LoadJson(saved) != Outcome::Whole || again.ToJson() != saved)
+    std::abort();  // what was saved reads back differently
   return 0;
 }
