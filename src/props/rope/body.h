@@ -1,0 +1,23 @@
+#pragma once
+// Body: a free point of the spring rope. It keeps its own state; its object does not move with
+// it (the line drawn through the rope shows it).
+#include "engine/object/component.h"
+#include "props/rope/i_body.h"
+
+namespace QuorvexRope {
+
+class Body : public engine::Component, public IBody {
+ public:
+  engine::Vec2 position;
+  engine::Vec2 velocity;
+  float mass = 0.1f;
+
+  engine::Vec2 Position() const override { return position; }
+  void SetPosition(engine::Vec2 p) override { position = p; }
+  engine::Vec2 Velocity() const override { return velocity; }
+  void SetVelocity(engine::Vec2 v) override { velocity = v; }
+  float Mass() const override { return mass; }
+  void SetMass(float m) override { mass = m; }
+};
+
+}  // namespace QuorvexRope
