@@ -30,7 +30,6 @@ void RegisterChainComponents() {
 
   using namespace QuorvexRope;
   RegisterComponent<Body>("QuorvexRope.Body")
-      .Field("position", &Body::position)
       .Field("velocity", &Body::velocity)
       .Field("mass", &Body::mass);
   RegisterComponent<BodyRigid>("QuorvexRope.BodyRigid").Field("body", &BodyRigid::body);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/assets/templates.h"
 #include "engine/physics/physics_world.h"
 #include "props/rope/body.h"
 #include "props/rope/body_rigid.h"
@@ -119,14 +120,17 @@ TEST_F(SpringRopeTest, SavedPointsAreRebuiltAsARopeWhenTheLevelLoads) {
   rope->spawnedObjects.emplace_back(tied);
   for (int i = 0; i < 3; ++i) {
     GameObject* point = Create("Body", o->transform());
-    point->AddComponent<QuorvexRope::Body>()->position = {0, 5.0f - 0.4f * static_cast<float>(i + 1)};
+    point->transform()->SetPosition({0, 5.0f - 0.4f * static_cast<float>(i + 1)});
+    point->AddComponent<QuorvexRope::Body>();
     rope->spawnedObjects.emplace_back(point);
   }
   o->SetActive(true);
   const auto& p = rope->Particles();
   ASSERT_EQ(p.size(), 4u);
   for (const auto& particle : p) EXPECT_FLOAT_EQ(particle.springLenght, 0.4f);
+  EXPECT_NEAR(p[3].Position().y, 5.0f - 1.2f, 1e-5f) << "a point starts where its object stands";
   EXPECT_EQ(p[3].previous, &p[2]);
+  EXPECT_NEAR(p[3].Position().y, 5.0f - 1.2f, 1e-5f) << "a point starts where its object stands";
 
   // A point lost under the rope gives the rope up rather than pulling on nothing.
   engine::Engine::Current().DestroyImmediate(rope->spawnedObjects[2].get());
@@ -147,6 +151,27 @@ TEST_F(SpringRopeTest, DistanceConstrainPullsAStrayPointBackAndStopsIt) {
   limit.Apply(particles, 0.01f);
   EXPECT_NEAR((particles.back().Position() - particles[particles.size() - 2].Position()).Length(), 0.5f, 1e-5f);
   EXPECT_EQ(particles.back().Velocity(), Vec2{});
+}
+
+}  // namespace
+}  // namespace props_test
+
+namespace props_test {
+namespace {
+
+TEST_F(SpringRopeTest, AuthoredRopeSwingsUnderItsHookWithoutStretching) {
+  GameObject* o = Templates::Instantiate("Props/SpringRope", nullptr, {2, 6});
+  ASSERT_NE(o, nullptr);
+  auto* rope = o->GetComponent<DynamicRope>();
+  ASSERT_EQ(rope->Particles().size(), 8u);
+  for (int i = 0; i < 10; ++i) {
+    Seconds(0.5);
+    EXPECT_EQ(rope->Particles().front().Position(), (Vec2{2, 6}));
+    const float reach = (rope->Particles().back().Position() - Vec2{2, 6}).Length();
+    // A cord of no stiffness may fold as it swings, but never stretches much past its length.
+    EXPECT_LT(reach, 3.4f) << i;
+    EXPECT_TRUE(std::isfinite(reach)) << i;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
-// Body: a free point of the spring rope. It keeps its own state; its object does not move with
-// it (the line drawn through the rope shows it).
+// Body: a free point of the spring rope. It starts where its object was placed (so a rope
+// template can stand anywhere in a level), then keeps its own state; its object does not move
+// with it (the line drawn through the rope shows it).
 #include "engine/object/component.h"
+#include "engine/object/transform.h"
 #include "props/rope/i_body.h"
 
 namespace QuorvexRope {
@@ -11,6 +13,8 @@ class Body : public engine::Component, public IBody {
   engine::Vec2 position;
   engine::Vec2 velocity;
   float mass = 0.1f;
+
+  void Awake() override { position = transform()->position(); }
 
   engine::Vec2 Position() const override { return position; }
   void SetPosition(engine::Vec2 p) override { position = p; }

@@ -58,8 +58,8 @@ void DynamicRope::CreateRope(engine::Rigidbody2D* from, engine::Rigidbody2D* to)
   if (upperConnect) tie(upperConnect.get());
   for (int i = 0; i < count; ++i) {
     engine::GameObject* o = SpawnPoint("Body_" + std::to_string(i));
+    o->transform()->SetPosition(start + direction * (segment * static_cast<float>(i)));
     auto* b = o->AddComponent<Body>();
-    b->position = start + direction * (segment * static_cast<float>(i));
     b->mass = particleMass;
     AddParticle(o, b, b, segment);
   }
