@@ -130,7 +130,6 @@ TEST_F(SpringRopeTest, SavedPointsAreRebuiltAsARopeWhenTheLevelLoads) {
   for (const auto& particle : p) EXPECT_FLOAT_EQ(particle.springLenght, 0.4f);
   EXPECT_NEAR(p[3].Position().y, 5.0f - 1.2f, 1e-5f) << "a point starts where its object stands";
   EXPECT_EQ(p[3].previous, &p[2]);
-  EXPECT_NEAR(p[3].Position().y, 5.0f - 1.2f, 1e-5f) << "a point starts where its object stands";
 
   // A point lost under the rope gives the rope up rather than pulling on nothing.
   engine::Engine::Current().DestroyImmediate(rope->spawnedObjects[2].get());

@@ -262,3 +262,64 @@ INSTANTIATE_TEST_SUITE_P(Layers, ContactMaskTest,
 
 }  // namespace
 }  // namespace props_test
+
+#include "engine/assets/templates.h"
+#include "engine/core/log.h"
+#include "props/laser_behaviour.h"
+#include "props/rope.h"
+
+namespace props_test {
+namespace {
+
+class PropTemplatesTest : public SwitchesTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(PropTemplatesTest, LoadsWithoutErrors) {
+  LogCapture log;
+  GameObject* o = Templates::Instantiate(GetParam(), nullptr, {0, 0});
+  ASSERT_NE(o, nullptr);
+  Frames(3);
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
+  for (const auto& line : log.lines()) EXPECT_NE(line.level, LogLevel::Warning) << line.text;
+}
+
+INSTANTIATE_TEST_SUITE_P(Props, PropTemplatesTest,
+                         ::testing::Values("Props/Button", "Props/DestructableButton", "Props/TimedButton",
+                                           "Props/Timer", "Props/AppearingPlatform", "Props/MetalCrate",
+                                           "Props/PinnedWheel", "Props/HingedFlap", "Props/HangingChain",
+                                           "Props/BridgeChain", "Props/SpringRope", "Sandbox/ChainsShowcase",
+                                           "Sandbox/SwitchesShowcase"));
+
+// The showcase wires its props together as a level does: balls set the switches off.
+TEST_F(SwitchesTest, ShowcaseSwitchesDriveTheirConnectedProps) {
+  GameObject* room = Templates::Instantiate("Sandbox/SwitchesShowcase", nullptr, {0, 0});
+  ASSERT_NE(room, nullptr);
+  auto* laser = room->transform()->Find("Laser1")->gameObject()->GetComponent<LaserBehaviour>();
+  auto* bridge = room->transform()->Find("Bridge")->gameObject()->GetComponent<AppearingPhysicalObject>();
+  Frames(5);
+  EXPECT_TRUE(laser->IsOn());
+  EXPECT_TRUE(bridge->appeared());
+  Seconds(2.5);
+  EXPECT_FALSE(laser->IsOn()) << "the button turned the laser off";
+  EXPECT_FALSE(bridge->appeared()) << "the timed button is holding the bridge away";
+  EXPECT_FALSE(room->transform()->Find("Breaker/Cap")->gameObject()->activeSelf());
+  Seconds(3.0);
+  EXPECT_TRUE(bridge->appeared()) << "the timed button sprang back";
+}
+
+TEST_F(SwitchesTest, ChainCutInTheShowcaseFadesAway) {
+  GameObject* room = Templates::Instantiate("Sandbox/ChainsShowcase", nullptr, {0, 0});
+  ASSERT_NE(room, nullptr);
+  Transform* cut = room->transform()->Find("Chain2");
+  Transform* kept = room->transform()->Find("Chain1");
+  const int links = cut->childCount();
+  EXPECT_GT(links, 4);
+  Seconds(1.4);
+  EXPECT_EQ(cut->childCount(), links);
+  Seconds(0.5);
+  EXPECT_EQ(cut->childCount(), 0);
+  EXPECT_EQ(kept->childCount(), links) << "a chain pinned to the world stays";
+  EXPECT_TRUE(room->transform()->Find("Bridge/Segment_0")) << "the bridge holds its load";
+}
+
+}  // namespace
+}  // namespace props_test
