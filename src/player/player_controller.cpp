@@ -12,7 +12,7 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
-#include "player/player_attacher.h"
+#include "props/player_attacher.h"
 #include "player/player_audio.h"
 #include "props/destructible.h"
 

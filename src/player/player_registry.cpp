@@ -11,7 +11,7 @@
 #include "player/direction_input.h"
 #include "player/look_at_aimer.h"
 #include "player/main_character.h"
-#include "player/player_attacher.h"
+#include "props/player_attacher.h"
 #include "player/player_audio.h"
 #include "player/player_controller.h"
 #include "player/player_dash_trajectory.h"
