@@ -12,9 +12,9 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
-#include "props/player_attacher.h"
 #include "player/player_audio.h"
 #include "props/destructible.h"
+#include "props/player_attacher.h"
 
 using engine::Vec2;
 

@@ -16,7 +16,7 @@ class AppearingPhysicalObject : public engine::Component {
  public:
   using AppearingEvent = engine::Event<bool>;
 
-  std::string appearedSpriteMaterial;   // profile drawn while solid
+  std::string appearedSpriteMaterial;    // profile drawn while solid
   std::string disappeardSpriteMaterial;  // profile drawn while ghosted
   bool startAppeared = true;
   AppearingEvent onStateChanged;

@@ -29,9 +29,7 @@ void RegisterChainComponents() {
       .Field("jointSprite", &HingeJointSpriteUpdate::jointSprite);
 
   using namespace QuorvexRope;
-  RegisterComponent<Body>("QuorvexRope.Body")
-      .Field("velocity", &Body::velocity)
-      .Field("mass", &Body::mass);
+  RegisterComponent<Body>("QuorvexRope.Body").Field("velocity", &Body::velocity).Field("mass", &Body::mass);
   RegisterComponent<BodyRigid>("QuorvexRope.BodyRigid").Field("body", &BodyRigid::body);
   RegisterComponent<DynamicRope>("QuorvexRope.DynamicRope")
       .Field("particleSize", &DynamicRope::particleSize)

@@ -1,7 +1,7 @@
 #include "props/rope.h"
 
-#include "engine/object/game_object.h"
 #include "engine/object/engine.h"
+#include "engine/object/game_object.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/renderer.h"
@@ -43,9 +43,9 @@ void Rope::Update() {
 void Rope::FadeOut() {
   objectAnchors_.clear();
   fadingOutRope_ = true;
-  engine::Tweens::To(1.0f, 0.0f, kFadeTime, [this](float a) { SetSegmentsAlpha(a); })
-      .SetLink(this)
-      .OnComplete([this] { RemoveSegments(); });
+  engine::Tweens::To(1.0f, 0.0f, kFadeTime, [this](float a) { SetSegmentsAlpha(a); }).SetLink(this).OnComplete([this] {
+    RemoveSegments();
+  });
 }
 
 void Rope::SetSegmentsAlpha(float alpha) {

@@ -27,14 +27,19 @@ class SpringRopeTest : public PropsTest {
     return body;
   }
   DynamicRope* Rope() { return Create("Rope")->AddComponent<DynamicRope>(); }
+  // A rope of `length` laid out below a static hook at `at`.
+  DynamicRope* HangingRope(Vec2 at, float length, int iterations = 1) {
+    DynamicRope* rope = Rope();
+    rope->ropeLength = length;
+    rope->iterations = iterations;
+    rope->upperConnect = Hook(at, RigidbodyType2D::Static);
+    rope->CreateTestRope();
+    return rope;
+  }
 };
 
 TEST_F(SpringRopeTest, LengthTwoHangsFourFreePointsHalfAUnitApartBelowItsHook) {
-  Rigidbody2D* hook = Hook({1, 3}, RigidbodyType2D::Static);
-  DynamicRope* rope = Rope();
-  rope->ropeLength = 2.0f;
-  rope->upperConnect = hook;
-  rope->CreateTestRope();
+  DynamicRope* rope = HangingRope({1, 3}, 2.0f);
 
   const auto& p = rope->Particles();
   ASSERT_EQ(p.size(), 5u);
@@ -79,23 +84,16 @@ TEST_F(SpringRopeTest, SubStepsPerPhysicsStep) {
     int steps;
   };
   for (Case c : {Case{1, 0.02f, 2}, Case{4, 0.02f, 5}, Case{0, 0.02f, 2}, Case{1, 0.0f, 0}, Case{1, -0.02f, 0}}) {
-    DynamicRope* rope = Rope();
-    rope->ropeLength = 1.0f;
-    rope->upperConnect = Hook({0, 0}, RigidbodyType2D::Static);
-    rope->iterations = c.iterations;
-    rope->CreateTestRope();
+    DynamicRope* rope = HangingRope({0, 0}, 1.0f, c.iterations);
     EXPECT_EQ(rope->Step(c.dt), c.steps) << "iterations " << c.iterations << " dt " << c.dt;
   }
   EXPECT_EQ(Rope()->Step(0.02f), 0) << "a rope with no particles is not stepped";
 }
 
 TEST_F(SpringRopeTest, StaticHookNeverMovesAndTheRopeSettlesBelowIt) {
-  Rigidbody2D* hook = Hook({0, 5}, RigidbodyType2D::Static);
-  DynamicRope* rope = Rope();
-  rope->ropeLength = 2.0f;
-  rope->upperConnect = hook;
-  rope->iterations = 20;  // the default stiffness needs steps of a millisecond
-  rope->CreateTestRope();
+  // The default stiffness needs steps of a millisecond.
+  DynamicRope* rope = HangingRope({0, 5}, 2.0f, 20);
+  Rigidbody2D* hook = rope->upperConnect.get();
   // Swing it sideways to start with.
   for (size_t i = 1; i < rope->Particles().size(); ++i)
     const_cast<QuorvexRope::Particle&>(rope->Particles()[i]).SetVelocity({3, 0});
@@ -138,11 +136,7 @@ TEST_F(SpringRopeTest, SavedPointsAreRebuiltAsARopeWhenTheLevelLoads) {
 }
 
 TEST_F(SpringRopeTest, DistanceConstrainPullsAStrayPointBackAndStopsIt) {
-  Rigidbody2D* hook = Hook({0, 0}, RigidbodyType2D::Static);
-  DynamicRope* rope = Rope();
-  rope->ropeLength = 1.0f;
-  rope->upperConnect = hook;
-  rope->CreateTestRope();
+  DynamicRope* rope = HangingRope({0, 0}, 1.0f);
   auto& particles = const_cast<std::vector<QuorvexRope::Particle>&>(rope->Particles());
   particles.back().SetPosition(particles[particles.size() - 2].Position() + Vec2{3, 0});
   particles.back().SetVelocity({5, 5});
