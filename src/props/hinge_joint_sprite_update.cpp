@@ -3,7 +3,7 @@
 #include "engine/object/game_object.h"
 #include "engine/physics/joints.h"
 
-void HingeJointSpriteUpdate::Start() {
+void HingeJointSpriteUpdate::Awake() {
   auto* hinge = gameObject()->GetComponent<engine::HingeJoint2D>();
   if (jointSprite && hinge) jointSprite->SetPosition(transform()->TransformPoint(hinge->anchor()));
 }

@@ -12,6 +12,6 @@ class HingeJointSpriteUpdate : public engine::Component {
  public:
   engine::Ref<engine::Transform> jointSprite;
 
-  void Start() override;
+  void Awake() override;
   void LateUpdate() override;
 };
