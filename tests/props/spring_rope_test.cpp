@@ -152,7 +152,7 @@ TEST_F(SpringRopeTest, DistanceConstrainPullsAStrayPointBackAndStopsIt) {
 namespace props_test {
 namespace {
 
-TEST_F(SpringRopeTest, AuthoredRopeSwingsUnderItsHookWithoutStretching) {
+TEST_F(SpringRopeTest, AuthoredRopeSwingsUnderItsHookOnACordOfItsLength) {
   GameObject* o = Templates::Instantiate("Props/SpringRope", nullptr, {2, 6});
   ASSERT_NE(o, nullptr);
   auto* rope = o->GetComponent<DynamicRope>();
@@ -161,9 +161,9 @@ TEST_F(SpringRopeTest, AuthoredRopeSwingsUnderItsHookWithoutStretching) {
     Seconds(0.5);
     EXPECT_EQ(rope->Particles().front().Position(), (Vec2{2, 6}));
     const float reach = (rope->Particles().back().Position() - Vec2{2, 6}).Length();
-    // A cord of no stiffness may fold as it swings, but never stretches much past its length.
-    EXPECT_LT(reach, 3.4f) << i;
-    EXPECT_TRUE(std::isfinite(reach)) << i;
+    // Swinging on a cord of its length: neither folded up nor stretched.
+    EXPECT_GT(reach, 2.6f) << i;
+    EXPECT_LT(reach, 2.9f) << i;
   }
 }
 
