@@ -8,7 +8,7 @@
 
 namespace QuorvexRope {
 
-class Body : public engine::Component, public IBody {
+class Body final : public engine::Component, public IBody {
  public:
   engine::Vec2 position;
   engine::Vec2 velocity;

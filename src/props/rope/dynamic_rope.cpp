@@ -105,6 +105,7 @@ int DynamicRope::Step(float dt) {
   }
   if (!(dt > 0.0f)) return 0;
   const float h = dt / static_cast<float>(std::max(1, iterations));
+  gravity_ = engine::PhysicsWorld::Get().gravity();
   int steps = 0;
   for (float accumulated = 0.0f; accumulated <= dt; accumulated += h) {
     SubStep(h);
@@ -114,7 +115,7 @@ int DynamicRope::Step(float dt) {
 }
 
 void DynamicRope::SubStep(float t) {
-  const engine::Vec2 gravity = engine::PhysicsWorld::Get().gravity();
+  const engine::Vec2 gravity = gravity_;
   for (Particle& p : particles_) {
     for (Particle* other : {p.next, p.previous}) {
       if (!other) continue;

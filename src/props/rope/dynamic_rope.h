@@ -51,6 +51,7 @@ class DynamicRope : public engine::Component {
   engine::GameObject* SpawnPoint(const std::string& name);
 
   std::vector<Particle> particles_;
+  engine::Vec2 gravity_;  // read once per physics step
 };
 
 }  // namespace QuorvexRope

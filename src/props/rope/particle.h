@@ -2,6 +2,7 @@
 // Particle: one mass of the spring rope, joined by springs to its neighbours.
 #include "engine/object/component.h"
 #include "engine/object/object.h"
+#include "props/rope/body.h"
 #include "props/rope/i_body.h"
 
 namespace QuorvexRope {
@@ -9,7 +10,12 @@ namespace QuorvexRope {
 class Particle {
  public:
   Particle(IBody* b, engine::Component* owner, float restLength, float stiffness, float damping)
-      : body(b), springLenght(restLength), springConstant(stiffness), frictionContant(damping), owner_(owner) {}
+      : body(b),
+        springLenght(restLength),
+        springConstant(stiffness),
+        frictionContant(damping),
+        point_(dynamic_cast<Body*>(b)),
+        owner_(owner) {}
 
   Particle* next = nullptr;
   Particle* previous = nullptr;
@@ -21,11 +27,12 @@ class Particle {
   Particle* Next() const { return next; }
   Particle* Previous() const { return previous; }
   bool alive() const { return static_cast<bool>(owner_); }
-  engine::Vec2 Position() const { return body->Position(); }
-  void SetPosition(engine::Vec2 p) { body->SetPosition(p); }
-  engine::Vec2 Velocity() const { return body->Velocity(); }
-  void SetVelocity(engine::Vec2 v) { body->SetVelocity(v); }
-  float Mass() const { return body->Mass(); }
+  // Free points, nearly all of a rope, are read directly: the sub-step loop is the rope's cost.
+  engine::Vec2 Position() const { return point_ ? point_->position : body->Position(); }
+  void SetPosition(engine::Vec2 p) { point_ ? void(point_->position = p) : body->SetPosition(p); }
+  engine::Vec2 Velocity() const { return point_ ? point_->velocity : body->Velocity(); }
+  void SetVelocity(engine::Vec2 v) { point_ ? void(point_->velocity = v) : body->SetVelocity(v); }
+  float Mass() const { return point_ ? point_->mass : body->Mass(); }
   // Velocity += force × t / mass; a massless point (a static end) takes no push.
   void ApplyForce(engine::Vec2 force, float t) {
     const float m = Mass();
@@ -33,6 +40,7 @@ class Particle {
   }
 
  private:
+  Body* point_;  // the same point as `body` when it is a free one
   engine::Ref<engine::Component> owner_;
 };
 
