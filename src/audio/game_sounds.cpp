@@ -29,6 +29,9 @@ const Entry kEffects[] = {
     {kWinJingle, sound_recipes::WinJingle},
     {kWinJingleLofi, sound_recipes::WinJingleLofi},
     {kLoseSting, sound_recipes::LoseSting},
+    {kSwitchClunk, sound_recipes::SwitchClunk},
+    {kMetalClank, sound_recipes::MetalClank},
+    {kDialTick, sound_recipes::DialTick},
 };
 const Entry kMusic[] = {
     {kMusicArcade, sound_recipes::MusicLoopArcade},

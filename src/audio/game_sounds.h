@@ -30,6 +30,9 @@ inline constexpr const char* kCoins = "Coins";
 inline constexpr const char* kWinJingle = "WinJingle";
 inline constexpr const char* kWinJingleLofi = "WinJingleLofi";
 inline constexpr const char* kLoseSting = "LoseSting";
+inline constexpr const char* kSwitchClunk = "SwitchClunk";
+inline constexpr const char* kMetalClank = "MetalClank";
+inline constexpr const char* kDialTick = "DialTick";
 inline constexpr const char* kMusicArcade = "MusicLoopArcade";
 inline constexpr const char* kMusicLofi = "MusicLoopLofi";
 

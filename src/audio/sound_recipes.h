@@ -21,6 +21,9 @@ engine::ClipRef Coins();
 engine::ClipRef WinJingle();
 engine::ClipRef WinJingleLofi();
 engine::ClipRef LoseSting();
+engine::ClipRef SwitchClunk();
+engine::ClipRef MetalClank();
+engine::ClipRef DialTick();
 
 // Music loops: a few bars with bass, drums, chords and a lead, seamless when looped.
 engine::ClipRef MusicLoopArcade();  // bright chiptune, A minor, 120 BPM

@@ -13,9 +13,9 @@
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "player/flight_direction.h"
-#include "player/player_attacher.h"
 #include "player/player_audio.h"
 #include "props/destructible.h"
+#include "props/player_attacher.h"
 
 using engine::Vec2;
 

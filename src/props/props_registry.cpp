@@ -97,4 +97,7 @@ void RegisterPropComponents() {
       .Field("electricityGfxOffset", &ElectricWallSegment::electricityGfxOffset)
       .Operation("SetElectricityActive", &ElectricWallSegment::SetElectricityActive, {Param("active")})
       .Operation("RequestUpdateTransform", &ElectricWallSegment::RequestUpdateTransform);
+
+  RegisterChainComponents();
+  RegisterSwitchComponents();
 }

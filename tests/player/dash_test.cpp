@@ -5,9 +5,9 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/animator.h"
-#include "player/player_attacher.h"
 #include "player_fixture.h"
 #include "props/destructible.h"
+#include "props/player_attacher.h"
 
 using engine::Vec2;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/object/engine.h"
 #include "engine/physics/box2d_util.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
@@ -66,7 +67,24 @@ void Joint2D::SetEnableCollision(bool on) {
   MarkDirty();
 }
 
+void Joint2D::SetBreakForce(float force) {
+  if (std::isnan(force) || force < 0.0f) {
+    Log::Warning("Joint on '{}': break force must be a number of at least 0", gameObject()->name());
+    return;
+  }
+  breakForce_ = force;
+}
+
+void Joint2D::CheckBreak() {
+  if (broken_ || !joint_ || breakForce_ >= kInfiniteForce) return;
+  if (reactionForce().Length() <= breakForce_) return;
+  broken_ = true;
+  DestroyJoint();
+  Destroy(this);
+}
+
 void Joint2D::Apply() {
+  if (broken_) return;
   if (!dirty_ || !world_ || !isActiveAndEnabled() || world_->world()->IsLocked()) return;
   dirty_ = false;
   DestroyJoint();

@@ -32,6 +32,12 @@ class Joint2D : public Component {
   bool enableCollision() const { return enableCollision_; }
   void SetEnableCollision(bool on);
 
+  // A joint pulled harder than this (the reaction force after a step) breaks: it lets go at once
+  // and its component is removed. Infinite by default.
+  float breakForce() const { return breakForce_; }
+  void SetBreakForce(float force);
+  bool broken() const { return broken_; }
+
   Rigidbody2D* attachedRigidbody() const;
   // Force the joint applies to hold the bodies, from the last step.
   Vec2 reactionForce() const;
@@ -59,6 +65,8 @@ class Joint2D : public Component {
  private:
   friend class PhysicsWorld;
   void DestroyJoint();
+  // Called after each step: breaks the joint when overloaded.
+  void CheckBreak();
 
   Ref<Rigidbody2D> connectedBody_;
   bool hadConnectedBody_ = false;
@@ -67,6 +75,10 @@ class Joint2D : public Component {
   bool autoConfigureConnectedAnchor_ = true;
   bool enableCollision_ = false;
   bool dirty_ = true;
+  float breakForce_ = kInfiniteForce;
+  bool broken_ = false;
+
+  static constexpr float kInfiniteForce = 3.402823466e+38f;
 };
 
 class DistanceJoint2D : public Joint2D {

@@ -132,7 +132,8 @@ void RegisterPhysicsComponents() {
       .Property("anchor", &Joint2D::SetAnchor)
       .Property("connectedAnchor", &Joint2D::SetConnectedAnchor)
       .Property("autoConfigureConnectedAnchor", &Joint2D::SetAutoConfigureConnectedAnchor)
-      .Property("enableCollision", &Joint2D::SetEnableCollision);
+      .Property("enableCollision", &Joint2D::SetEnableCollision)
+      .Property("breakForce", &Joint2D::SetBreakForce);
   RegisterComponent<DistanceJoint2D>("DistanceJoint2D")
       .Base<Joint2D>()
       .Property("distance", &DistanceJoint2D::SetDistance)

@@ -362,6 +362,7 @@ void PhysicsWorld::FixedStep(float dt) {
   }
   contacts_->ResolveLingering();
   WriteBackTransforms();
+  for (size_t i = 0; i < joints_.size(); ++i) joints_[i]->CheckBreak();
   DispatchEvents(true);
 }
 

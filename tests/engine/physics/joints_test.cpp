@@ -25,6 +25,23 @@ TEST_F(PhysicsTest, PendulumOnAHingeKeepsItsLength) {
   EXPECT_GT(hinge->reactionForce().Length(), 0.0f);
 }
 
+TEST_F(PhysicsTest, JointBreaksOnlyWhenPulledHarderThanItsBreakForce) {
+  // A ball hanging still pulls with its weight; a break force above it holds, one below breaks.
+  struct Case {
+    float breakForce;
+    bool breaks;
+  };
+  for (Case c : {Case{1e9f, false}, Case{0.1f, true}}) {
+    Rigidbody2D* bob = Ball({0, 4}, 0.25f, "Bob");
+    auto* hinge = bob->gameObject()->AddComponent<HingeJoint2D>();
+    hinge->SetAnchor({0, 1});
+    hinge->SetBreakForce(c.breakForce);
+    Frames(30);
+    EXPECT_EQ(hinge == bob->gameObject()->GetComponent<HingeJoint2D>(), !c.breaks) << c.breakForce;
+    EXPECT_EQ(bob->position().y < 3.0f, c.breaks) << "fell: " << c.breakForce;
+  }
+}
+
 TEST_F(PhysicsTest, JointAnchorsUseWhereTheObjectWasPlacedAfterAddingIt) {
   // As a template does: components first, then the object's position.
   GameObject* o = Create("Placed");
