@@ -22,6 +22,7 @@
 void RegisterPlayerComponents() {
   using namespace engine;
   RegisterAmmunitionComponents();
+  RegisterGrenadeComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
   RegisterComponent<DirectionInput>("DirectionInput")
       .Field("aimOrigin", &DirectionInput::aimOrigin)

@@ -3,3 +3,6 @@
 // with its per-cause table, saws, spikes, lasers and electric walls. Call once at start-up,
 // before the first template is built.
 void RegisterPropComponents();
+// Explosive boxes, crates, magnets, trampolines and the camera shake; called by
+// RegisterPropComponents.
+void RegisterBlastPropComponents();
