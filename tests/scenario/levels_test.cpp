@@ -1,5 +1,5 @@
-// Every authored Standard level is replayed headless with its recorded winning input: a level
-// that has no recording, or whose recording no longer wins it, fails here.
+// Every authored level of the Standard and Bombs modes is replayed headless with its recorded
+// winning input: a level that has no recording, or whose recording no longer wins it, fails here.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,29 +20,39 @@ namespace {
 namespace fs = std::filesystem;
 
 struct LevelCase {
+  std::string mode;
   int absoluteId = 0;
   int worldId = 0;
   int levelId = 0;
   std::string Name() const { return "Level" + std::to_string(worldId) + "_" + std::to_string(levelId); }
 };
 
-// The authored levels of the Standard mode data, read with the game's own mode loader.
-std::vector<LevelCase> StandardLevels() {
+// The authored levels of a mode's data, read with the game's own mode loader.
+std::vector<LevelCase> ModeLevels(const std::string& modeName) {
   std::vector<LevelCase> cases;
-  const fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "GameModes" / "Standard.json";
+  const fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "GameModes" / (modeName + ".json");
   std::ifstream in(file);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
   std::unique_ptr<BaseGameModeData> mode = BaseGameModeData::FromJson(j, file.string());
   if (!mode) return cases;
   for (const WorldData& world : mode->GetWorlds())
-    for (const LevelData& level : world.levels) cases.push_back({level.absoluteLevelId, level.worldId, level.levelId});
+    for (const LevelData& level : world.levels)
+      cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
   return cases;
 }
 
-void PrintTo(const LevelCase& level, std::ostream* os) { *os << level.Name() << " (level " << level.absoluteId << ")"; }
+std::vector<LevelCase> AllLevels() {
+  std::vector<LevelCase> cases = ModeLevels("Standard");
+  for (LevelCase& c : ModeLevels("Bombs")) cases.push_back(std::move(c));
+  return cases;
+}
+
+void PrintTo(const LevelCase& level, std::ostream* os) {
+  *os << level.mode << "/" << level.Name() << " (level " << level.absoluteId << ")";
+}
 
 fs::path SolutionFile(const LevelCase& level) {
-  return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / "Standard" / (level.Name() + ".json");
+  return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / level.mode / (level.Name() + ".json");
 }
 
 class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
@@ -56,7 +66,7 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
   // Exit code of a headless run of the level driven by the script, in a fresh data folder.
   int Run(const LevelCase& level, const fs::path& script) {
     std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
-                      "' --headless --data-dir data --mode Standard --level " + std::to_string(level.absoluteId) +
+                      "' --headless --data-dir data --mode " + level.mode + " --level " + std::to_string(level.absoluteId) +
                       " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
                       " >out.txt 2>err.txt </dev/null";
     int status = std::system(cmd.c_str());
@@ -83,10 +93,9 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
 };
 
 TEST(LevelListTest, EveryAuthoredLevelHasItsTemplate) {
-  std::vector<LevelCase> levels = StandardLevels();
-  ASSERT_FALSE(levels.empty()) << "GameModes/Standard lists no level";
-  for (const LevelCase& level : levels) {
-    fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "Standard" / (level.Name() + ".json");
+  for (const char* mode : {"Standard", "Bombs"}) ASSERT_FALSE(ModeLevels(mode).empty()) << mode << " lists no level";
+  for (const LevelCase& level : AllLevels()) {
+    fs::path file = fs::path(TARVEK_RESOURCES_DIR) / level.mode / (level.Name() + ".json");
     EXPECT_TRUE(fs::exists(file)) << file;
   }
 }
@@ -111,7 +120,9 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
 }
 
-INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(Authored, LevelSolutionTest, ::testing::ValuesIn(AllLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) {
+                           return info.param.mode + "_" + info.param.Name();
+                         });
 
 }  // namespace
