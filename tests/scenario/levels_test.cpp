@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,10 +56,12 @@ fs::path SolutionFile(const LevelCase& level) {
   return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / level.mode / (level.Name() + ".json");
 }
 
-class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
+// Headless runs of a level in a fresh temporary folder, for tests over a table of P.
+template <class P>
+class LevelRun : public ::testing::TestWithParam<P> {
  protected:
-  LevelSolutionTest() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
-  ~LevelSolutionTest() override {
+  LevelRun() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
+  ~LevelRun() override {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -92,6 +95,8 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
   std::string dir_;
 };
 
+using LevelSolutionTest = LevelRun<LevelCase>;
+
 TEST(LevelListTest, EveryAuthoredLevelHasItsTemplate) {
   for (const char* mode : {"Standard", "Bombs"}) ASSERT_FALSE(ModeLevels(mode).empty()) << mode << " lists no level";
   for (const LevelCase& level : AllLevels()) {
@@ -106,10 +111,11 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   ASSERT_TRUE(fs::exists(script)) << level.Name() << " has no winning script at " << script;
   ASSERT_EQ(Run(level, script), 0) << level.Name() << ": the run settled no outcome\n" << Output();
 
-  int entered = 0, won = 0;
+  int entered = 0, won = 0, blastBuzzes = 0;
   for (const nlohmann::json& line : Trace()) {
     const std::string kind = line.value("kind", "");
     const std::string name = line.value("name", "");
+    if (kind == "log" && line.value("text", "") == "Haptic: HeavyImpact") ++blastBuzzes;
     if (kind == "event" && name == "OnLevelLoaded") ++entered;
     if (kind == "event" && name == "OnLevelFinished") ++won;
     EXPECT_FALSE(kind == "event" && name == "OnPlayerDead") << level.Name() << ": the character died at " << line["t"];
@@ -118,7 +124,47 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   }
   EXPECT_EQ(entered, 1) << level.Name() << " did not load";
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
+  // Every Bombs level is won by blasts, and each blast buzzes the phone.
+  if (level.mode == "Bombs") EXPECT_GE(blastBuzzes, 1) << level.Name();
 }
+
+// Throws a player tries first on the levels that must not give in to them: each loses the level.
+struct WrongAttempt {
+  LevelCase level;
+  fs::path script;
+};
+
+std::vector<WrongAttempt> WrongAttempts() {
+  std::vector<WrongAttempt> attempts;
+  for (const LevelCase& level : AllLevels()) {
+    const fs::path dir = fs::path(TARVEK_TEST_DATA_DIR) / "wrong_attempts" / level.mode;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec))
+      if (entry.path().filename().string().starts_with(level.Name() + "_")) attempts.push_back({level, entry.path()});
+  }
+  std::sort(attempts.begin(), attempts.end(), [](const auto& a, const auto& b) { return a.script < b.script; });
+  return attempts;
+}
+
+using WrongAttemptRunTest = LevelRun<WrongAttempt>;
+
+TEST_P(WrongAttemptRunTest, TheThrowLosesTheLevel) {
+  const WrongAttempt& a = GetParam();
+  ASSERT_EQ(Run(a.level, a.script), 0) << a.script << ": the run settled no outcome\n" << Output();
+  int won = 0, lost = 0;
+  for (const nlohmann::json& line : Trace()) {
+    if (line.value("kind", "") != "event") continue;
+    if (line.value("name", "") == "OnLevelFinished") ++won;
+    if (line.value("name", "") == "OnHostageDie" || line.value("name", "") == "OnPlayerDead") ++lost;
+  }
+  EXPECT_EQ(won, 0) << a.script.filename() << " won " << a.level.Name();
+  EXPECT_GE(lost, 1) << a.script.filename();
+}
+
+INSTANTIATE_TEST_SUITE_P(Authored, WrongAttemptRunTest, ::testing::ValuesIn(WrongAttempts()),
+                         [](const ::testing::TestParamInfo<WrongAttempt>& info) {
+                           return info.param.level.mode + "_" + info.param.script.stem().string();
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Authored, LevelSolutionTest, ::testing::ValuesIn(AllLevels()),
                          [](const ::testing::TestParamInfo<LevelCase>& info) {
