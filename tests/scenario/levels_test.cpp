@@ -125,7 +125,9 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   EXPECT_EQ(entered, 1) << level.Name() << " did not load";
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
   // Every Bombs level is won by blasts, and each blast buzzes the phone.
-  if (level.mode == "Bombs") EXPECT_GE(blastBuzzes, 1) << level.Name();
+  if (level.mode == "Bombs") {
+    EXPECT_GE(blastBuzzes, 1) << level.Name();
+  }
 }
 
 // Throws a player tries first on the levels that must not give in to them: each loses the level.
