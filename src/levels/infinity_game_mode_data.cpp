@@ -11,7 +11,32 @@ std::shared_ptr<LevelData> InfinityGameModeData::GetLevel(int absoluteLevelId) c
   // C++ division truncates toward zero and % keeps the dividend's sign, as the numbering expects.
   int worldId = (absoluteLevelId - 1) / LEVELS_IN_WORLD + 1;
   int levelId = (absoluteLevelId - 1) % LEVELS_IN_WORLD + 1;
-  return std::make_shared<LevelData>(worldId, levelId, absoluteLevelId, 6, false);
+  return std::make_shared<LevelData>(worldId, levelId, absoluteLevelId, AuthoredBulletsAmount(absoluteLevelId, worldId),
+                                     false);
+}
+
+int InfinityGameModeData::ReplayIndex(int absoluteLevelId, const WorldData& lastWorld) const {
+  int lastAuthoredId = 0;
+  for (const auto& l : lastWorld.levels) lastAuthoredId = std::max(lastAuthoredId, l.absoluteLevelId);
+  const int count = static_cast<int>(repeatableLevels.size());
+  return ((absoluteLevelId - lastAuthoredId - 1) % count + count) % count;
+}
+
+// The level record is computed from the id, but each authored level's number of throws is part
+// of its puzzle: a level built for one kunai must not be played with six.
+int InfinityGameModeData::AuthoredBulletsAmount(int absoluteLevelId, int worldId) const {
+  constexpr int kDefault = 6;
+  const WorldData* last = GetLastWorld();
+  if (!last) return kDefault;
+  int authoredId = absoluteLevelId;
+  if (worldId > last->worldId) {
+    if (repeatableLevels.empty()) return kDefault;
+    authoredId = CalcRealAbsoluteOfLooped(repeatableLevels[static_cast<size_t>(ReplayIndex(absoluteLevelId, *last))]);
+  }
+  for (const WorldData& w : GetWorlds())
+    for (const LevelData& l : w.levels)
+      if (l.absoluteLevelId == authoredId) return l.bulletsAmount;
+  return kDefault;
 }
 
 bool InfinityGameModeData::IsLastWorldLevel(int absoluteLevelId) const {
@@ -39,16 +64,13 @@ std::string InfinityGameModeData::GetLevelPath(const LevelData& levelData) {
     _realAbsoluteId = levelData.absoluteLevelId;
     return LevelsBuilder::GetLevelPath(gameMode, levelData.worldId, levelData.levelId);
   }
-  int lastAuthoredId = 0;
-  for (const auto& l : last->levels) lastAuthoredId = std::max(lastAuthoredId, l.absoluteLevelId);
   if (repeatableLevels.empty()) {
     // A mode that runs past its worlds needs replay entries; play its first level rather than fail.
     engine::Log::Error("Mode {} has no replay levels after world {}", GameModeName(gameMode), last->worldId);
     _realAbsoluteId = 1;
     return LevelsBuilder::GetLevelPath(gameMode, 1, 1);
   }
-  int count = static_cast<int>(repeatableLevels.size());
-  int index = ((levelData.absoluteLevelId - lastAuthoredId - 1) % count + count) % count;
+  const int index = ReplayIndex(levelData.absoluteLevelId, *last);
   if (index == 0) {
     if (UserPreferences* prefs = UserPreferences::instance()) {
       PlayerData& data = prefs->playerData;

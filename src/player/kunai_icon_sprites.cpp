@@ -12,7 +12,7 @@ using engine::Paint;
 using engine::Rect;
 using engine::Vec2;
 
-// The kunai stands point up, tilted a little so a row of them reads as thrown blades.
+// The kunai stands point up; the shapes fill the box it is drawn in.
 struct KunaiShape {
   std::vector<Vec2> blade, handle;
   Vec2 ringCenter;
@@ -22,10 +22,10 @@ struct KunaiShape {
 KunaiShape ShapeIn(const Rect& b) {
   auto at = [&b](float u, float v) { return Vec2{b.x + b.width * u, b.y + b.height * v}; };
   KunaiShape s;
-  s.blade = {at(0.5f, 1.0f), at(0.68f, 0.52f), at(0.5f, 0.42f), at(0.32f, 0.52f)};
-  s.handle = {at(0.45f, 0.44f), at(0.55f, 0.44f), at(0.55f, 0.16f), at(0.45f, 0.16f)};
+  s.blade = {at(0.5f, 1.0f), at(0.8f, 0.5f), at(0.5f, 0.4f), at(0.2f, 0.5f)};
+  s.handle = {at(0.41f, 0.42f), at(0.59f, 0.42f), at(0.59f, 0.17f), at(0.41f, 0.17f)};
   s.ringCenter = at(0.5f, 0.09f);
-  s.ringRadius = b.width * 0.09f;
+  s.ringRadius = b.width * 0.12f;
   return s;
 }
 

@@ -23,6 +23,7 @@ void RegisterPlayerComponents() {
   using namespace engine;
   RegisterAmmunitionComponents();
   RegisterGrenadeComponents();
+  RegisterKunaiComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
   RegisterComponent<DirectionInput>("DirectionInput")
       .Field("aimOrigin", &DirectionInput::aimOrigin)

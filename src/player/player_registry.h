@@ -7,3 +7,5 @@ void RegisterPlayerComponents();
 void RegisterAmmunitionComponents();
 // The grenade thrower, its arc and the grenades; called by RegisterPlayerComponents.
 void RegisterGrenadeComponents();
+// The kunai and its thrower; called by RegisterPlayerComponents.
+void RegisterKunaiComponents();

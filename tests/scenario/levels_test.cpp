@@ -1,9 +1,10 @@
-// Every authored level of the Standard and Bombs modes is replayed headless with its recorded
-// winning input: a level that has no recording, or whose recording no longer wins it, fails here.
+// Every authored level of the Standard, Kunais and Bombs modes is replayed headless with its recorded
+// winning input: a level that has no recording, or whose recording no longer wins it, fails
+// here. A few wrong first attempts are replayed too, to show those levels are not won by the
+// first obvious throw.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ struct LevelCase {
 };
 
 // The authored levels of a mode's data, read with the game's own mode loader.
-std::vector<LevelCase> ModeLevels(const std::string& modeName) {
+std::vector<LevelCase> AuthoredLevels(const std::string& modeName) {
   std::vector<LevelCase> cases;
   const fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "GameModes" / (modeName + ".json");
   std::ifstream in(file);
@@ -37,16 +38,13 @@ std::vector<LevelCase> ModeLevels(const std::string& modeName) {
   std::unique_ptr<BaseGameModeData> mode = BaseGameModeData::FromJson(j, file.string());
   if (!mode) return cases;
   for (const WorldData& world : mode->GetWorlds())
-    for (const LevelData& level : world.levels)
-      cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
+    for (const LevelData& level : world.levels) cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
   return cases;
 }
 
-std::vector<LevelCase> AllLevels() {
-  std::vector<LevelCase> cases = ModeLevels("Standard");
-  for (LevelCase& c : ModeLevels("Bombs")) cases.push_back(std::move(c));
-  return cases;
-}
+std::vector<LevelCase> StandardLevels() { return AuthoredLevels("Standard"); }
+std::vector<LevelCase> KunaisLevels() { return AuthoredLevels("Kunais"); }
+std::vector<LevelCase> BombsLevels() { return AuthoredLevels("Bombs"); }
 
 void PrintTo(const LevelCase& level, std::ostream* os) {
   *os << level.mode << "/" << level.Name() << " (level " << level.absoluteId << ")";
@@ -56,12 +54,11 @@ fs::path SolutionFile(const LevelCase& level) {
   return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / level.mode / (level.Name() + ".json");
 }
 
-// Headless runs of a level in a fresh temporary folder, for tests over a table of P.
-template <class P>
-class LevelRun : public ::testing::TestWithParam<P> {
+// Headless runs of the game in a temporary folder.
+class HeadlessLevelRun : public ::testing::Test {
  protected:
-  LevelRun() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
-  ~LevelRun() override {
+  HeadlessLevelRun() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
+  ~HeadlessLevelRun() override {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
@@ -95,13 +92,16 @@ class LevelRun : public ::testing::TestWithParam<P> {
   std::string dir_;
 };
 
-using LevelSolutionTest = LevelRun<LevelCase>;
+class LevelSolutionTest : public HeadlessLevelRun, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST(LevelListTest, EveryAuthoredLevelHasItsTemplate) {
-  for (const char* mode : {"Standard", "Bombs"}) ASSERT_FALSE(ModeLevels(mode).empty()) << mode << " lists no level";
-  for (const LevelCase& level : AllLevels()) {
-    fs::path file = fs::path(TARVEK_RESOURCES_DIR) / level.mode / (level.Name() + ".json");
-    EXPECT_TRUE(fs::exists(file)) << file;
+  for (const char* mode : {"Standard", "Kunais", "Bombs"}) {
+    std::vector<LevelCase> levels = AuthoredLevels(mode);
+    ASSERT_FALSE(levels.empty()) << "GameModes/" << mode << " lists no level";
+    for (const LevelCase& level : levels) {
+      fs::path file = fs::path(TARVEK_RESOURCES_DIR) / mode / (level.Name() + ".json");
+      EXPECT_TRUE(fs::exists(file)) << file;
+    }
   }
 }
 
@@ -130,47 +130,100 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   }
 }
 
-// Throws a player tries first on the levels that must not give in to them: each loses the level.
+INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(Kunais, LevelSolutionTest, ::testing::ValuesIn(KunaisLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(Bombs, LevelSolutionTest, ::testing::ValuesIn(BombsLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+
+}  // namespace
+
+namespace {
+
+// A first attempt that must lose: `wrongAim` is where the throw is aimed.
 struct WrongAttempt {
   LevelCase level;
-  fs::path script;
+  std::vector<std::pair<float, float>> aims;
+  bool hostageDies = false;
 };
+
+void PrintTo(const WrongAttempt& attempt, std::ostream* os) { PrintTo(attempt.level, os); }
+
+class WrongAttemptTest : public HeadlessLevelRun, public ::testing::WithParamInterface<WrongAttempt> {
+ protected:
+  // The throws as a script: press, hold and release on each aim point, 1.5 s apart.
+  fs::path WriteScript(const std::vector<std::pair<float, float>>& aims) {
+    nlohmann::json script = nlohmann::json::array();
+    double t = 0.6;
+    for (auto [x, y] : aims) {
+      script.push_back({{"t", t}, {"press", {x, y}}});
+      script.push_back({{"t", t + 0.3}, {"release", {x, y}}});
+      t += 1.5;
+    }
+    const fs::path file = fs::path(dir_) / "wrong.json";
+    std::ofstream(file) << script.dump();
+    return file;
+  }
+};
+
+TEST_P(WrongAttemptTest, TheObviousThrowLoses) {
+  const WrongAttempt& attempt = GetParam();
+  ASSERT_EQ(Run(attempt.level, WriteScript(attempt.aims)), 0) << "the run settled no outcome\n" << Output();
+  double lastBulletEnded = -1, outOfAmmunition = -1, hostageDied = -1, end = 0;
+  int won = 0;
+  for (const nlohmann::json& line : Trace()) {
+    const std::string name = line.value("name", "");
+    const double t = line.value("t", 0.0);
+    end = std::max(end, t);
+    if (name == "OnLevelFinished") ++won;
+    if (name == "OnNoAmmunitionLeft" && outOfAmmunition < 0) outOfAmmunition = t;
+    if (name == "OnBulletDestroyed") lastBulletEnded = t;
+    if (name == "OnHostageDie" && hostageDied < 0) hostageDied = t;
+  }
+  EXPECT_EQ(won, 0);
+  if (attempt.hostageDies) {
+    EXPECT_GE(hostageDied, 0.0) << "the throw should have reached the hostage";
+    return;
+  }
+  EXPECT_EQ(hostageDied, -1.0);
+  ASSERT_GE(outOfAmmunition, 0.0) << "the last throw did not empty the strip";
+  // The loss waits 3 s after the last kunai stopped, not after the throw.
+  EXPECT_GT(lastBulletEnded, outOfAmmunition);
+  EXPECT_NEAR(end - lastBulletEnded, 3.0, 0.05);
+}
+
+WrongAttempt Attempt(const std::string& mode, int world, int level, std::vector<std::pair<float, float>> aims,
+                     bool hostageDies = false) {
+  WrongAttempt a;
+  a.level.mode = mode;
+  a.level.worldId = world;
+  a.level.levelId = level;
+  a.level.absoluteId = (world - 1) * 3 + level;
+  a.aims = std::move(aims);
+  a.hostageDies = hostageDies;
+  return a;
+}
 
 std::vector<WrongAttempt> WrongAttempts() {
   std::vector<WrongAttempt> attempts;
-  for (const LevelCase& level : AllLevels()) {
-    const fs::path dir = fs::path(TARVEK_TEST_DATA_DIR) / "wrong_attempts" / level.mode;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec))
-      if (entry.path().filename().string().starts_with(level.Name() + "_")) attempts.push_back({level, entry.path()});
-  }
-  std::sort(attempts.begin(), attempts.end(), [](const auto& a, const auto& b) { return a.script < b.script; });
+  // Straight at the near guard: the kunai breaks on the ledge under the far one.
+  attempts.push_back(Attempt("Kunais", 1, 2, {{0.0f, -6.1f}}));
+  // A flat throw: through the guard and on into the hostage behind him.
+  attempts.push_back(Attempt("Kunais", 1, 3, {{3.0f, -8.7f}}, true));
+  attempts.push_back(Attempt("Kunais", 3, 3, {{3.0f, -8.7f}}, true));
   return attempts;
 }
 
-using WrongAttemptRunTest = LevelRun<WrongAttempt>;
-
-TEST_P(WrongAttemptRunTest, TheThrowLosesTheLevel) {
-  const WrongAttempt& a = GetParam();
-  ASSERT_EQ(Run(a.level, a.script), 0) << a.script << ": the run settled no outcome\n" << Output();
-  int won = 0, lost = 0;
-  for (const nlohmann::json& line : Trace()) {
-    if (line.value("kind", "") != "event") continue;
-    if (line.value("name", "") == "OnLevelFinished") ++won;
-    if (line.value("name", "") == "OnHostageDie" || line.value("name", "") == "OnPlayerDead") ++lost;
-  }
-  EXPECT_EQ(won, 0) << a.script.filename() << " won " << a.level.Name();
-  EXPECT_GE(lost, 1) << a.script.filename();
+// Grenades: a press and release without a drag lobs at the start power, short of the wall, onto
+// the hostage sheltering at its foot (1-3) or standing under the guard (3-3).
+std::vector<WrongAttempt> BombsWrongAttempts() {
+  return {Attempt("Bombs", 1, 3, {{0.0f, 0.0f}}, true), Attempt("Bombs", 3, 3, {{0.0f, 0.0f}}, true)};
 }
 
-INSTANTIATE_TEST_SUITE_P(Authored, WrongAttemptRunTest, ::testing::ValuesIn(WrongAttempts()),
-                         [](const ::testing::TestParamInfo<WrongAttempt>& info) {
-                           return info.param.level.mode + "_" + info.param.script.stem().string();
-                         });
-
-INSTANTIATE_TEST_SUITE_P(Authored, LevelSolutionTest, ::testing::ValuesIn(AllLevels()),
-                         [](const ::testing::TestParamInfo<LevelCase>& info) {
-                           return info.param.mode + "_" + info.param.Name();
-                         });
+INSTANTIATE_TEST_SUITE_P(Kunais, WrongAttemptTest, ::testing::ValuesIn(WrongAttempts()),
+                         [](const ::testing::TestParamInfo<WrongAttempt>& info) { return info.param.level.Name(); });
+INSTANTIATE_TEST_SUITE_P(Bombs, WrongAttemptTest, ::testing::ValuesIn(BombsWrongAttempts()),
+                         [](const ::testing::TestParamInfo<WrongAttempt>& info) { return info.param.level.Name(); });
 
 }  // namespace
