@@ -16,6 +16,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
+#include "player/bullet_behaviour.h"
 #include "player/grenade_countdown.h"
 #include "props/explodable.h"
 #include "util/particle_detacher.h"
@@ -58,11 +59,8 @@ void GrenadeBehaviour::Shoot(Vec2 throwForce) {
 }
 
 bool GrenadeBehaviour::OutOfBounds() const {
-  if (!camera) return false;
-  const float halfHeight = camera->orthographicSize;
-  const float aspect = camera->aspect();
-  const Vec2 p = transform()->position();
-  return std::fabs(p.x) > halfHeight || (aspect > 0.0f && std::fabs(p.y) > halfHeight / aspect);
+  // The kunai's bound: the same rectangle for every projectile.
+  return camera && BulletBehaviour::IsOutOfBounds(transform()->position(), camera->orthographicSize, camera->aspect());
 }
 
 void GrenadeBehaviour::Update() {
