@@ -83,7 +83,8 @@ void BM_BombsLevelWithGrenadesAndBoxesInFlight(benchmark::State& state) {
   Juggled flying;
   for (int i = 0; i < 10; ++i) flying.Add("Grenades/Grenade", {-6.0f + 1.2f * static_cast<float>(i), 2.0f});
   for (int i = 0; i < 20; ++i)
-    flying.Add("Props/ExplosionBox", {-7.0f + 1.4f * static_cast<float>(i % 10), 0.0f + 1.5f * static_cast<float>(i / 10)});
+    flying.Add("Props/ExplosionBox",
+               {-7.0f + 1.4f * static_cast<float>(i % 10), 0.0f + 1.5f * static_cast<float>(i / 10)});
   flying.Throw();
   int ticks = 0;
   for (auto _ : state) {

@@ -20,8 +20,8 @@ class GrenadeCountdown;
 
 class GrenadeBehaviour : public IBullet {
  public:
-  static constexpr int kGroundLayer = 10;             // pushed by explosionPowerGround
-  static constexpr float kContactArmingTime = 0.5f;   // a contact grenade's grace after launch
+  static constexpr int kGroundLayer = 10;            // pushed by explosionPowerGround
+  static constexpr float kContactArmingTime = 0.5f;  // a contact grenade's grace after launch
   static constexpr float kFragmentModifier = 0.3f;
   static constexpr float kFragmentPushFactor = 0.1f;  // of the parent's power
   static constexpr float kFragmentOffset = 0.5f;      // from the centre, along the fragment's right

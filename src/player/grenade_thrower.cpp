@@ -71,7 +71,8 @@ void GrenadeThrower::OnAimUpdate(Vec2 aim) { ShowArc(aim); }
 void GrenadeThrower::OnAimEnd(Vec2 aim) {
   if (throwAudio) throwAudio->Play();
   if (engine::GameObject* grenade = bulletPrefab.Instantiate(nullptr, ThrowOrigin())) {
-    if (auto* bullet = grenade->GetComponent<IBullet>()) bullet->Shoot(aim * throwForce * engine::Time::fixedDeltaTime());
+    if (auto* bullet = grenade->GetComponent<IBullet>())
+      bullet->Shoot(aim * throwForce * engine::Time::fixedDeltaTime());
   }
   if (throwIndicator) throwIndicator->Hide();
   GameActions::OnPlayerShoot.Raise(gameObject());

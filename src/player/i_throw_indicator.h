@@ -9,8 +9,7 @@ class IThrowIndicator {
   virtual ~IThrowIndicator() = default;
   // originForce: the throw point; throwDirection × force is the throw before the physics step;
   // mass and gravity (scale) are the projectile's body settings.
-  virtual void Show(engine::Vec2 originForce, engine::Vec2 throwDirection, float force, float mass,
-                    float gravity) = 0;
+  virtual void Show(engine::Vec2 originForce, engine::Vec2 throwDirection, float force, float mass, float gravity) = 0;
   virtual void Hide() = 0;
   virtual bool IsOverlapping(engine::Vec2 point) const = 0;
 };

@@ -32,10 +32,12 @@ void ThrowTrajectory::SpawnPoints() {
   const int n = PointCount();
   points.clear();
   for (int i = 0; i < n; ++i) {
-    engine::GameObject* dot = trajectoryPointPrefab ? trajectoryPointPrefab.Instantiate(parent->transform())
-                                                    : engine::GameObject::Create("TrajectoryPoint", parent->transform());
+    engine::GameObject* dot = trajectoryPointPrefab
+                                  ? trajectoryPointPrefab.Instantiate(parent->transform())
+                                  : engine::GameObject::Create("TrajectoryPoint", parent->transform());
     if (!dot) dot = engine::GameObject::Create("TrajectoryPoint", parent->transform());
-    float scale = firstPointScale - (static_cast<float>(i) / static_cast<float>(n)) * (firstPointScale - lastPointScale);
+    float scale =
+        firstPointScale - (static_cast<float>(i) / static_cast<float>(n)) * (firstPointScale - lastPointScale);
     dot->transform()->SetLocalScale({scale, scale});
     points.emplace_back(dot);
   }

@@ -11,9 +11,9 @@ class Transform;
 
 class CameraShake : public engine::Component {
  public:
-  float shakeRange = 0.35f;  // world units
-  float shakeTime = 0.4f;    // seconds
-  float shakeSpeed = 9.0f;   // world units per second
+  float shakeRange = 0.35f;                            // world units
+  float shakeTime = 0.4f;                              // seconds
+  float shakeSpeed = 9.0f;                             // world units per second
   engine::Ref<engine::Transform> backgroundTransform;  // optional, moved with the camera
 
   bool IsShaking() const { return shaking_; }

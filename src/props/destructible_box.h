@@ -1,9 +1,9 @@
 #pragma once
 // A crate that breaks when something strikes it hard enough, leaving debris and a crack.
+#include "enemies/tags_list.h"
 #include "engine/assets/template_ref.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
-#include "enemies/tags_list.h"
 
 namespace engine {
 class AudioSource;

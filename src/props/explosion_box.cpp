@@ -52,8 +52,7 @@ void ExplosionBox::Blast() {
     if (explostionExclusionMask.Contains(victim->layer())) continue;
     // Not normalised: the push grows with the distance, zero at the centre.
     const Vec2 force = (victim->transform()->position() - centre) * explosionPower;
-    if (auto* body = victim->GetComponent<engine::Rigidbody2D>())
-      body->AddForce(force, engine::ForceMode2D::Impulse);
+    if (auto* body = victim->GetComponent<engine::Rigidbody2D>()) body->AddForce(force, engine::ForceMode2D::Impulse);
     if (auto* receiver = victim->GetComponent<Explodable>()) receiver->OnExplosion(force);
   }
 

@@ -2,11 +2,11 @@
 // An explosive box: blows up when told to (after a delay) or, if allowed, when it strikes
 // something hard. The blast pushes every shape in range outward, harder the farther it is from
 // the centre, and hands the same force to whatever carries an Explodable.
+#include "enemies/tags_list.h"
 #include "engine/assets/template_ref.h"
 #include "engine/object/component.h"
 #include "engine/object/object.h"
 #include "engine/physics/layers.h"
-#include "enemies/tags_list.h"
 
 namespace engine {
 class AudioSource;

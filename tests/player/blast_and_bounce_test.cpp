@@ -2,10 +2,10 @@
 // and bounced, enemies die burned, and the grenadier throws but never dashes.
 #include <gtest/gtest.h>
 
-#include "engine/assets/templates.h"
 #include "enemies/default_enemy.h"
 #include "enemies/enemy_skin.h"
 #include "enemies/npc_entity.h"
+#include "engine/assets/templates.h"
 #include "player/grenade_behaviour.h"
 #include "player/throw_trajectory.h"
 #include "player/throwing_input.h"
@@ -30,8 +30,8 @@ TEST_F(BlastAndBounceTest, ABoxBlastThrowsTheKatanaCharacterBackAlongItsFlight) 
   Frames(3);
   const Vec2 flying = pc->Rig->velocity();
   ASSERT_GT(flying.x, 1.0f);
-  engine::GameObject* box = engine::Templates::Instantiate("Props/ExplosionBox", nullptr,
-                                                           pc->transform()->position() + Vec2{1.5f, 0});
+  engine::GameObject* box =
+      engine::Templates::Instantiate("Props/ExplosionBox", nullptr, pc->transform()->position() + Vec2{1.5f, 0});
   Frames(1);
   box->GetComponent<ExplosionBox>()->Explode(0.0f);
   Frames(2);

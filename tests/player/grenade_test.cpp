@@ -1,5 +1,3 @@
-#include "player/grenade_behaviour.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,6 +7,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shapes.h"
 #include "engine/time/time.h"
+#include "player/grenade_behaviour.h"
 #include "player/grenade_countdown.h"
 #include "player_fixture.h"
 #include "props/explodable.h"
@@ -22,8 +21,8 @@ using engine::Vec2;
 struct BlastLog : engine::Component {
   std::vector<Vec2> forces;
   void Awake() override {
-    gameObject()->GetComponent<Explodable>()->OnExplosionEvent.Subscribe(
-        engine::CallbackKey::Slot(this, 1), [this](Vec2 f) { forces.push_back(f); });
+    gameObject()->GetComponent<Explodable>()->OnExplosionEvent.Subscribe(engine::CallbackKey::Slot(this, 1),
+                                                                         [this](Vec2 f) { forces.push_back(f); });
   }
 };
 
@@ -70,8 +69,8 @@ TEST(GrenadeCountdownTest, ShowsTheWholeSecondsLeftAndNeverLessThanOne) {
     float left;
     int shown;
   };
-  for (Case c : {Case{3.0f, 3}, Case{2.01f, 3}, Case{2.0f, 2}, Case{1.2f, 2}, Case{0.4f, 1}, Case{0.0f, 1},
-                 Case{-0.5f, 1}})
+  for (Case c :
+       {Case{3.0f, 3}, Case{2.01f, 3}, Case{2.0f, 2}, Case{1.2f, 2}, Case{0.4f, 1}, Case{0.0f, 1}, Case{-0.5f, 1}})
     EXPECT_EQ(GrenadeCountdown::SecondsShown(c.left), c.shown) << c.left;
 }
 

@@ -24,8 +24,8 @@ namespace {
 struct BlastLog : Component {
   std::vector<Vec2> forces;
   void Awake() override {
-    gameObject()->GetComponent<Explodable>()->OnExplosionEvent.Subscribe(
-        CallbackKey::Slot(this, 1), [this](Vec2 f) { forces.push_back(f); });
+    gameObject()->GetComponent<Explodable>()->OnExplosionEvent.Subscribe(CallbackKey::Slot(this, 1),
+                                                                         [this](Vec2 f) { forces.push_back(f); });
   }
 };
 
@@ -261,7 +261,8 @@ class MagnetTest : public BlastPropsTest {
     auto* magnet = o->AddComponent<MagnetBehaviour>();
     magnet->PointEffector = effector;
     magnet->toggleOnAwake = startOn;
-    for (auto [name, slot] : {std::pair{"Pull", &magnet->PullingParticlePrefab}, std::pair{"Push", &magnet->PushingParticlePrefab}}) {
+    for (auto [name, slot] :
+         {std::pair{"Pull", &magnet->PullingParticlePrefab}, std::pair{"Push", &magnet->PushingParticlePrefab}}) {
       GameObject* visual = Create(name, o->transform());
       *slot = visual->AddComponent<ParticleSystem>();
       Create("Glow", visual->transform())->AddComponent<ParticleSystem>();
@@ -311,7 +312,7 @@ TEST_F(BlastPropsTest, TheFieldIsAPieSliceOrAWholeCircle) {
   area->resolution = 4;
   std::vector<Vec2> slice = area->PathPoints();
   ASSERT_EQ(slice.size(), 6u);
-  EXPECT_NEAR(slice[0].x, 2.0f * 0.70710678f, 1e-4f);  // 45°
+  EXPECT_NEAR(slice[0].x, 2.0f * 0.70710678f, 1e-4f);   // 45°
   EXPECT_NEAR(slice[4].x, -2.0f * 0.70710678f, 1e-4f);  // 135°
   EXPECT_EQ(slice[5], (Vec2{0, 0}));
   area->arcAngle = 360.0f;

@@ -38,7 +38,8 @@ std::vector<LevelCase> AuthoredLevels(const std::string& modeName) {
   std::unique_ptr<BaseGameModeData> mode = BaseGameModeData::FromJson(j, file.string());
   if (!mode) return cases;
   for (const WorldData& world : mode->GetWorlds())
-    for (const LevelData& level : world.levels) cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
+    for (const LevelData& level : world.levels)
+      cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
   return cases;
 }
 
@@ -66,9 +67,9 @@ class HeadlessLevelRun : public ::testing::Test {
   // Exit code of a headless run of the level driven by the script, in a fresh data folder.
   int Run(const LevelCase& level, const fs::path& script) {
     std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
-                      "' --headless --data-dir data --mode " + level.mode + " --level " + std::to_string(level.absoluteId) +
-                      " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
-                      " >out.txt 2>err.txt </dev/null";
+                      "' --headless --data-dir data --mode " + level.mode + " --level " +
+                      std::to_string(level.absoluteId) + " --script '" + script.string() +
+                      "' --seconds 20 --until-outcome --trace trace.jsonl" + " >out.txt 2>err.txt </dev/null";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
