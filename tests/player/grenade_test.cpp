@@ -85,14 +85,14 @@ TEST_F(GrenadeTest, TheFuseCountsThreeTwoOneAndBlowsAtThreeSeconds) {
 
   const float start = engine::Time::time();
   std::vector<int> shown;
-  while (!g->exploding && engine::Time::time() - start < 4.0f) {
-    int n = GrenadeCountdown::SecondsShown(g->TimeLeftToExplode());
+  engine::Ref<GrenadeBehaviour> alive(g);  // the blast removes it at the end of its frame
+  while (alive && engine::Time::time() - start < 4.0f) {
+    int n = GrenadeCountdown::SecondsShown(alive->TimeLeftToExplode());
     if (shown.empty() || shown.back() != n) shown.push_back(n);
     Frames(1);
   }
   EXPECT_EQ(shown, (std::vector<int>{3, 2, 1}));
   EXPECT_NEAR(engine::Time::time() - start, 3.0f, 0.03f);
-  Frames(1);
   EXPECT_EQ(GameActions::BULLETS_EXISTS, 0);
   EXPECT_EQ(destroyed, 1);
 }
@@ -140,9 +140,11 @@ TEST_F(GrenadeTest, TwoGrenadesInReachSetEachOtherOffOnceEach) {
   }
   BlastLog* witness = Target({0.75f, 1.0f}, "Enemy");
   Frames(1);
+  engine::Ref<GrenadeBehaviour> second(pair[1]);
   pair[0]->Explode();
+  EXPECT_TRUE(second->exploding) << "set off by the first blast at once";
   Frames(1);
-  EXPECT_TRUE(pair[1]->exploding);
+  EXPECT_FALSE(second);
   EXPECT_EQ(witness->forces.size(), 2u) << "one blast from each grenade";
   EXPECT_EQ(GameActions::BULLETS_EXISTS, 0);
 }
