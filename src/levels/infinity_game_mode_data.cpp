@@ -11,8 +11,9 @@ std::shared_ptr<LevelData> InfinityGameModeData::GetLevel(int absoluteLevelId) c
   // C++ division truncates toward zero and % keeps the dividend's sign, as the numbering expects.
   int worldId = (absoluteLevelId - 1) / LEVELS_IN_WORLD + 1;
   int levelId = (absoluteLevelId - 1) % LEVELS_IN_WORLD + 1;
-  return std::make_shared<LevelData>(worldId, levelId, absoluteLevelId, AuthoredBulletsAmount(absoluteLevelId, worldId),
-                                     false);
+  // Every level of a looping mode, authored or replayed, gets six throws; the authored records
+  // are not consulted.
+  return std::make_shared<LevelData>(worldId, levelId, absoluteLevelId, 6, false);
 }
 
 int InfinityGameModeData::ReplayIndex(int absoluteLevelId, const WorldData& lastWorld) const {
@@ -20,23 +21,6 @@ int InfinityGameModeData::ReplayIndex(int absoluteLevelId, const WorldData& last
   for (const auto& l : lastWorld.levels) lastAuthoredId = std::max(lastAuthoredId, l.absoluteLevelId);
   const int count = static_cast<int>(repeatableLevels.size());
   return ((absoluteLevelId - lastAuthoredId - 1) % count + count) % count;
-}
-
-// The level record is computed from the id, but each authored level's number of throws is part
-// of its puzzle: a level built for one kunai must not be played with six.
-int InfinityGameModeData::AuthoredBulletsAmount(int absoluteLevelId, int worldId) const {
-  constexpr int kDefault = 6;
-  const WorldData* last = GetLastWorld();
-  if (!last) return kDefault;
-  int authoredId = absoluteLevelId;
-  if (worldId > last->worldId) {
-    if (repeatableLevels.empty()) return kDefault;
-    authoredId = CalcRealAbsoluteOfLooped(repeatableLevels[static_cast<size_t>(ReplayIndex(absoluteLevelId, *last))]);
-  }
-  for (const WorldData& w : GetWorlds())
-    for (const LevelData& l : w.levels)
-      if (l.absoluteLevelId == authoredId) return l.bulletsAmount;
-  return kDefault;
 }
 
 bool InfinityGameModeData::IsLastWorldLevel(int absoluteLevelId) const {

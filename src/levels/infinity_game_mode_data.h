@@ -25,9 +25,6 @@ class InfinityGameModeData : public BaseGameModeData {
  private:
   // The entry of repeatableLevels that a replay id plays (the list must not be empty).
   int ReplayIndex(int absoluteLevelId, const WorldData& lastWorld) const;
-  // The throws authored for the level that id plays (its replay entry's, past the authored
-  // worlds); the default when the mode data does not say.
-  int AuthoredBulletsAmount(int absoluteLevelId, int worldId) const;
 
   int _realAbsoluteId = 0;
   int _absoluteId = 0;

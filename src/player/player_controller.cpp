@@ -84,9 +84,7 @@ void PlayerController::OnCollisionEnter2D(const engine::Collision2D& collision) 
   engine::GameObject* other = collision.collider->gameObject();
   if (playerAudio) playerAudio->OnPlayerLanding(collision.collider);
   if (StopLayers.Contains(other->layer())) {
-    // Touching the surface it already stands on again (its standing collider coming back) is
-    // not a new landing.
-    if (!standing_) OnGroundEncounter(collision);
+    OnGroundEncounter(collision);
     return;
   }
   Cut(other);
@@ -200,6 +198,7 @@ void PlayerController::SwitchColliders(bool standing) {
 void PlayerController::OnExplosion(Vec2 /*explosionVector*/) {
   engine::Rigidbody2D* body = Rig.get();
   if (!body || dead_) return;
+  // A rider is thrown off too: held on its surface it would stand there with its input blocked.
   DetachFromGround(nullptr);
   inputDisabled = true;
   standing_ = false;

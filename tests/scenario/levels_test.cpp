@@ -66,10 +66,10 @@ class HeadlessLevelRun : public ::testing::Test {
 
   // Exit code of a headless run of the level driven by the script, in a fresh data folder.
   int Run(const LevelCase& level, const fs::path& script) {
-    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
-                      "' --headless --data-dir data --mode " + level.mode + " --level " +
-                      std::to_string(level.absoluteId) + " --script '" + script.string() +
-                      "' --seconds 20 --until-outcome --trace trace.jsonl" + " >out.txt 2>err.txt </dev/null";
+    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 '" + std::string(TARVEK_BINARY) +
+                      "' --headless --data-dir data --mode " + level.mode + " --level " + std::to_string(level.absoluteId) +
+                      " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
+                      " >out.txt 2>err.txt </dev/null";
     int status = std::system(cmd.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
@@ -129,6 +129,13 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   if (level.mode == "Bombs") {
     EXPECT_GE(blastBuzzes, 1) << level.Name();
   }
+
+  // A shipped script writes nothing beside the run's own data folder, trace and output.
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(file == "data" || file == "trace.jsonl" || file == "out.txt" || file == "err.txt")
+        << level.Name() << "'s script wrote " << file << " into the folder it ran in";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
@@ -142,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(Bombs, LevelSolutionTest, ::testing::ValuesIn(BombsLeve
 
 namespace {
 
-// A first attempt that must lose: `wrongAim` is where the throw is aimed.
+// A first attempt that must lose: `aims` are where its throws are aimed, one throw each.
 struct WrongAttempt {
   LevelCase level;
   std::vector<std::pair<float, float>> aims;
@@ -208,8 +215,9 @@ WrongAttempt Attempt(const std::string& mode, int world, int level, std::vector<
 
 std::vector<WrongAttempt> WrongAttempts() {
   std::vector<WrongAttempt> attempts;
-  // Straight at the near guard: the kunai breaks on the ledge under the far one.
-  attempts.push_back(Attempt("Kunais", 1, 2, {{0.0f, -6.1f}}));
+  // Straight at the near guard, again and again: after him every kunai on that line breaks on
+  // the ledge under the far one, so the six throws run out with the far guard standing.
+  attempts.push_back(Attempt("Kunais", 1, 2, std::vector<std::pair<float, float>>(6, {0.0f, -6.1f})));
   // A flat throw: through the guard and on into the hostage behind him.
   attempts.push_back(Attempt("Kunais", 1, 3, {{3.0f, -8.7f}}, true));
   attempts.push_back(Attempt("Kunais", 3, 3, {{3.0f, -8.7f}}, true));
