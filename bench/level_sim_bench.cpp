@@ -1,14 +1,19 @@
-// A whole Standard or Kunais level in the game room, frame by frame: headless simulation must run
-// far faster than real time (tests and content checks replay levels), and with drawing a frame
-// must fit the 60 fps budget.
+// A whole Standard, Kunais or Bombs level in the game room, frame by frame: headless simulation
+// must run far faster than real time (tests and content checks replay levels), and with drawing a
+// frame must fit the 60 fps budget. The Bombs case keeps 10 grenades and 20 explosive boxes flying.
 #include <benchmark/benchmark.h>
+
+#include <vector>
 
 #include "core/game_actions.h"
 #include "engine/assets/templates.h"
 #include "engine/object/game_object.h"
+#include "engine/physics/rigidbody2d.h"
 #include "engine/render/render_system.h"
 #include "game_room_run.h"
+#include "player/grenade_behaviour.h"
 #include "player/i_bullet.h"
+#include "props/explosion_box.h"
 
 namespace {
 
@@ -55,5 +60,40 @@ void BM_KunaisLevelSimulationWithKunaisInFlight(benchmark::State& state) {
       benchmark::Counter(0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_KunaisLevelSimulationWithKunaisInFlight)->Arg(7)->Unit(benchmark::kMicrosecond);
+
+// Grenades and boxes that stay whole (no fuse, no contact blast), thrown up again now and then
+// so they are always in flight.
+struct Juggled {
+  std::vector<engine::Ref<engine::Rigidbody2D>> bodies;  // one may leave the room and go
+  void Add(const char* templatePath, engine::Vec2 at) {
+    engine::GameObject* o = engine::Templates::Instantiate(templatePath, nullptr, at);
+    if (!o) return;
+    if (auto* g = o->GetComponent<GrenadeBehaviour>()) g->timeLeftToExplode = 1e9f;
+    if (auto* b = o->GetComponent<ExplosionBox>()) b->canExplodeByCollsion = false;
+    bodies.push_back(o->GetComponent<engine::Rigidbody2D>());
+  }
+  void Throw() {
+    for (size_t i = 0; i < bodies.size(); ++i)
+      if (bodies[i]) bodies[i]->SetVelocity({static_cast<float>(i % 7) - 3.0f, 12.0f + static_cast<float>(i % 5)});
+  }
+};
+
+void BM_BombsLevelWithGrenadesAndBoxesInFlight(benchmark::State& state) {
+  LevelRun run(4, GameMode::Bombs);  // world 2, level 1: the box chain
+  Juggled flying;
+  for (int i = 0; i < 10; ++i) flying.Add("Grenades/Grenade", {-6.0f + 1.2f * static_cast<float>(i), 2.0f});
+  for (int i = 0; i < 20; ++i)
+    flying.Add("Props/ExplosionBox",
+               {-7.0f + 1.4f * static_cast<float>(i % 10), 0.0f + 1.5f * static_cast<float>(i / 10)});
+  flying.Throw();
+  int ticks = 0;
+  for (auto _ : state) {
+    run.eng->Tick(0.02);
+    if (++ticks % 60 == 0) flying.Throw();
+  }
+  state.counters["x_realtime"] =
+      benchmark::Counter(0.02 * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_BombsLevelWithGrenadesAndBoxesInFlight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "player/direction_input.h"
 #include "player/i_aim_input.h"
 #include "player/main_character.h"
+#include "player/throw_trajectory.h"
+#include "player/throwing_input.h"
 
 using engine::Vec2;
 
@@ -47,10 +49,16 @@ void DefaultEnemy::OnAimBegin(Vec2) {}
 
 void DefaultEnemy::OnAimUpdate(Vec2 aim) {
   if (!mainCharacter) return;
-  // Straight-line aims only: the grenade arc has its own overlap test on the throw preview.
+  Vec2 head = transform()->position() + transform()->up();
+  if (dynamic_cast<ThrowingInput*>(mainCharacter->Input())) {
+    // A grenade's arc: scared while the dots pass near the head. The character's own listeners
+    // run first, so the arc already shows this aim.
+    auto* arc = mainCharacter->gameObject()->GetComponent<ThrowTrajectory>();
+    SetScared(arc && arc->IsOverlapping(head));
+    return;
+  }
   auto* input = dynamic_cast<DirectionInput*>(mainCharacter->Input());
   if (!input) return;
-  Vec2 head = transform()->position() + transform()->up();
   Vec2 toHead = head - input->AimPosition();
   if (toHead.SqrLength() == 0.0f || aim.SqrLength() == 0.0f) return;
   float cosine = Vec2::Dot(toHead.Normalized(), aim.Normalized());

@@ -22,6 +22,7 @@
 void RegisterPlayerComponents() {
   using namespace engine;
   RegisterAmmunitionComponents();
+  RegisterGrenadeComponents();
   RegisterKunaiComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
   RegisterComponent<DirectionInput>("DirectionInput")

@@ -5,5 +5,7 @@
 void RegisterPlayerComponents();
 // The ammunition strip shared by the throwing modes; called by RegisterPlayerComponents.
 void RegisterAmmunitionComponents();
+// The grenade thrower, its arc and the grenades; called by RegisterPlayerComponents.
+void RegisterGrenadeComponents();
 // The kunai and its thrower; called by RegisterPlayerComponents.
 void RegisterKunaiComponents();

@@ -18,6 +18,7 @@
 
 void RegisterPropComponents() {
   using namespace engine;
+  RegisterBlastPropComponents();
   RegisterEnumValues<DeathCause>("DeathCause", {{"DEFAULT", 0},
                                                 {"SAW", 1},
                                                 {"SPIKES", 2},

@@ -1,4 +1,4 @@
-// Every authored level of the Standard and Kunais modes is replayed headless with its recorded
+// Every authored level of the Standard, Kunais and Bombs modes is replayed headless with its recorded
 // winning input: a level that has no recording, or whose recording no longer wins it, fails
 // here. A few wrong first attempts are replayed too, to show those levels are not won by the
 // first obvious throw.
@@ -38,12 +38,14 @@ std::vector<LevelCase> AuthoredLevels(const std::string& modeName) {
   std::unique_ptr<BaseGameModeData> mode = BaseGameModeData::FromJson(j, file.string());
   if (!mode) return cases;
   for (const WorldData& world : mode->GetWorlds())
-    for (const LevelData& level : world.levels) cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
+    for (const LevelData& level : world.levels)
+      cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
   return cases;
 }
 
 std::vector<LevelCase> StandardLevels() { return AuthoredLevels("Standard"); }
 std::vector<LevelCase> KunaisLevels() { return AuthoredLevels("Kunais"); }
+std::vector<LevelCase> BombsLevels() { return AuthoredLevels("Bombs"); }
 
 void PrintTo(const LevelCase& level, std::ostream* os) {
   *os << level.mode << "/" << level.Name() << " (level " << level.absoluteId << ")";
@@ -94,7 +96,7 @@ class HeadlessLevelRun : public ::testing::Test {
 class LevelSolutionTest : public HeadlessLevelRun, public ::testing::WithParamInterface<LevelCase> {};
 
 TEST(LevelListTest, EveryAuthoredLevelHasItsTemplate) {
-  for (const char* mode : {"Standard", "Kunais"}) {
+  for (const char* mode : {"Standard", "Kunais", "Bombs"}) {
     std::vector<LevelCase> levels = AuthoredLevels(mode);
     ASSERT_FALSE(levels.empty()) << "GameModes/" << mode << " lists no level";
     for (const LevelCase& level : levels) {
@@ -110,10 +112,11 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   ASSERT_TRUE(fs::exists(script)) << level.Name() << " has no winning script at " << script;
   ASSERT_EQ(Run(level, script), 0) << level.Name() << ": the run settled no outcome\n" << Output();
 
-  int entered = 0, won = 0;
+  int entered = 0, won = 0, blastBuzzes = 0;
   for (const nlohmann::json& line : Trace()) {
     const std::string kind = line.value("kind", "");
     const std::string name = line.value("name", "");
+    if (kind == "log" && line.value("text", "") == "Haptic: HeavyImpact") ++blastBuzzes;
     if (kind == "event" && name == "OnLevelLoaded") ++entered;
     if (kind == "event" && name == "OnLevelFinished") ++won;
     EXPECT_FALSE(kind == "event" && name == "OnPlayerDead") << level.Name() << ": the character died at " << line["t"];
@@ -122,6 +125,10 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   }
   EXPECT_EQ(entered, 1) << level.Name() << " did not load";
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
+  // Every Bombs level is won by blasts, and each blast buzzes the phone.
+  if (level.mode == "Bombs") {
+    EXPECT_GE(blastBuzzes, 1) << level.Name();
+  }
 
   // A shipped script writes nothing beside the run's own data folder, trace and output.
   for (const auto& entry : fs::directory_iterator(dir_)) {
@@ -134,6 +141,8 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
 INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
 INSTANTIATE_TEST_SUITE_P(Kunais, LevelSolutionTest, ::testing::ValuesIn(KunaisLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(Bombs, LevelSolutionTest, ::testing::ValuesIn(BombsLevels()),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
 
 }  // namespace
@@ -182,7 +191,7 @@ TEST_P(WrongAttemptTest, TheObviousThrowLoses) {
   }
   EXPECT_EQ(won, 0);
   if (attempt.hostageDies) {
-    EXPECT_GE(hostageDied, 0.0) << "the kunai should have gone on into the hostage";
+    EXPECT_GE(hostageDied, 0.0) << "the throw should have reached the hostage";
     return;
   }
   EXPECT_EQ(hostageDied, -1.0);
@@ -215,7 +224,15 @@ std::vector<WrongAttempt> WrongAttempts() {
   return attempts;
 }
 
+// Grenades: a press and release without a drag lobs at the start power, short of the wall, onto
+// the hostage sheltering at its foot (1-3) or standing under the guard (3-3).
+std::vector<WrongAttempt> BombsWrongAttempts() {
+  return {Attempt("Bombs", 1, 3, {{0.0f, 0.0f}}, true), Attempt("Bombs", 3, 3, {{0.0f, 0.0f}}, true)};
+}
+
 INSTANTIATE_TEST_SUITE_P(Kunais, WrongAttemptTest, ::testing::ValuesIn(WrongAttempts()),
+                         [](const ::testing::TestParamInfo<WrongAttempt>& info) { return info.param.level.Name(); });
+INSTANTIATE_TEST_SUITE_P(Bombs, WrongAttemptTest, ::testing::ValuesIn(BombsWrongAttempts()),
                          [](const ::testing::TestParamInfo<WrongAttempt>& info) { return info.param.level.Name(); });
 
 }  // namespace

@@ -1,0 +1,3 @@
+#pragma once
+// The grenade pictures of the ammunition strip ("GrenadeIcon" and its shadow "GrenadeIconShadow").
+void RegisterGrenadeIconSprites();
