@@ -10,7 +10,7 @@
 #include "engine/physics/collider2d.h"
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
-#include "player/player_attacher.h"
+#include "props/player_attacher.h"
 #include "props/explodable.h"
 
 using engine::Vec2;
