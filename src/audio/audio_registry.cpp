@@ -1,7 +1,5 @@
 #include "audio/audio_registry.h"
 
-#include <nlohmann/json.hpp>
-
 #include "audio/audio_controller.h"
 #include "audio/audio_individual_player.h"
 #include "audio/audio_library.h"
@@ -12,6 +10,7 @@
 #include "audio/set_random_audio_clip.h"
 #include "audio/vibration_controller.h"
 #include "engine/assets/component_registration.h"
+#include "engine/core/json_read.h"
 
 using namespace engine;
 
@@ -22,12 +21,13 @@ template <class Asset>
 void RegisterAudioAsset(const char* kind) {
   RegisterValueType<std::shared_ptr<const Asset>>(
       kind, [kind](const nlohmann::json& v, std::shared_ptr<const Asset>& out, FieldReader& r) {
-        if (!v.is_string()) {
+        std::string name, why;
+        if (!JsonValue::String(v, name, kMaxStringLength, why)) {
           r.Error(fmt::format("expected the name of an {} under Audio/", kind));
           return false;
         }
-        out = Asset::Load(v.get<std::string>());
-        if (!out) r.Error(fmt::format("{} '{}' could not be loaded", kind, v.get<std::string>()));
+        out = Asset::Load(name);
+        if (!out) r.Error(fmt::format("{} '{}' could not be loaded", kind, name));
         return out != nullptr;
       });
 }

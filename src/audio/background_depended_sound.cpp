@@ -1,11 +1,17 @@
 #include "audio/background_depended_sound.h"
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "audio/game_sounds.h"
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
+#include "engine/core/json_read.h"
+
+namespace {
+
+// Far above anything authored; a longer list is refused as damaged.
+constexpr std::size_t kMaxPairs = 1000;
+
+}  // namespace
 
 engine::ClipRef BackgroundDependedSound::Find(const engine::ClipRef& music) const {
   if (!music) return nullptr;
@@ -18,21 +24,18 @@ std::shared_ptr<const BackgroundDependedSound> BackgroundDependedSound::Load(std
   std::string path = "Audio/" + std::string(name);
   auto json = engine::Resources::LoadJson(path);
   if (!json) return nullptr;
-  const auto it = json->find("sounds");
-  if (!json->is_object() || it == json->end() || !it->is_array()) {
-    engine::Log::Error("{}: needs a \"sounds\" list of backgroundAudio / audioClip pairs", path);
-    return nullptr;
-  }
+  engine::JsonReader reader(path, engine::LogLevel::Error);
+  const nlohmann::json* list = reader.IsObject(*json) ? reader.Array(*json, "sounds", true, kMaxPairs) : nullptr;
+  if (!list) return nullptr;
   auto asset = std::make_shared<BackgroundDependedSound>();
-  for (const auto& entry : *it) {
-    const auto music = entry.is_object() ? entry.find("backgroundAudio") : entry.end();
-    const auto clip = entry.is_object() ? entry.find("audioClip") : entry.end();
-    if (!entry.is_object() || music == entry.end() || clip == entry.end() || !music->is_string() ||
-        !clip->is_string()) {
-      engine::Log::Error("{}: each pair needs \"backgroundAudio\" and \"audioClip\" clip names", path);
+  for (size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& entry = (*list)[i];
+    engine::JsonReader::Scope scope(reader, fmt::format("sounds[{}]", i));
+    std::string music, clip;
+    if (!reader.IsObject(entry) || !reader.Read(entry, "backgroundAudio", music, true) ||
+        !reader.Read(entry, "audioClip", clip, true))
       continue;
-    }
-    DependentSound pair{GameSounds::Get(music->get<std::string>()), GameSounds::Get(clip->get<std::string>())};
+    DependentSound pair{GameSounds::Get(music), GameSounds::Get(clip)};
     if (pair.backgroundAudio && pair.audioClip) asset->sounds.push_back(std::move(pair));
   }
   return asset;

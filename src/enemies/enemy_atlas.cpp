@@ -1,10 +1,9 @@
 #include "enemies/enemy_atlas.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
+#include "engine/core/json_read.h"
 
 namespace {
 
@@ -17,12 +16,20 @@ std::shared_ptr<const SkinAtlas> PickForWorld(const std::vector<std::shared_ptr<
   return list[static_cast<size_t>(index)];
 }
 
-std::shared_ptr<const SkinAtlas> LoadAtlas(const nlohmann::json& value, const std::string& file) {
-  if (!value.is_string()) {
-    engine::Log::Error("Enemy atlases '{}': an atlas must be given by name", file);
-    return nullptr;
-  }
-  return engine::RigAtlas::Load(value.get<std::string>());
+// Far above anything authored; a longer list is refused as damaged.
+constexpr std::size_t kMaxAtlasSets = 100;
+
+std::shared_ptr<const SkinAtlas> LoadAtlas(engine::JsonReader& reader, const nlohmann::json& entry, const char* key) {
+  std::string name;
+  return reader.Read(entry, key, name) ? engine::RigAtlas::Load(name) : nullptr;
+}
+
+void LoadAtlases(engine::JsonReader& reader, const nlohmann::json& entry, const char* key,
+                 std::vector<std::shared_ptr<const SkinAtlas>>& out) {
+  std::vector<std::string> names;
+  reader.Read(entry, key, names);
+  for (const std::string& name : names)
+    if (auto loaded = engine::RigAtlas::Load(name)) out.push_back(std::move(loaded));
 }
 
 }  // namespace
@@ -55,34 +62,31 @@ std::shared_ptr<const EnemyAtlasesList> EnemyAtlasesList::Load(const std::string
   if (auto it = cache.find(key); it != cache.end()) return it->second;
   auto j = engine::Resources::LoadJson(path);
   if (!j) return nullptr;
-  const nlohmann::json* list = j->is_object() && j->contains("enemyAtlases") ? &(*j)["enemyAtlases"] : nullptr;
-  if (!list || !list->is_array()) {
-    engine::Log::Error("Enemy atlases '{}': expected {{\"enemyAtlases\": [...]}}", name);
-    return nullptr;
-  }
+  engine::JsonReader reader(path, engine::LogLevel::Error);
+  const nlohmann::json* list = reader.IsObject(*j) ? reader.Array(*j, "enemyAtlases", true, kMaxAtlasSets) : nullptr;
+  if (!list) return nullptr;
   static const std::map<std::string, EnemyType> kinds = {
       {"Default", EnemyType::Default}, {"Hugger", EnemyType::Hugger}, {"Hostage", EnemyType::Hostage}};
   auto out = std::make_shared<EnemyAtlasesList>();
-  for (const auto& entry : *list) {
-    if (!entry.is_object()) continue;
+  for (size_t i = 0; i < list->size(); ++i) {
+    const nlohmann::json& entry = (*list)[i];
+    engine::JsonReader::Scope scope(reader, fmt::format("enemyAtlases[{}]", i));
+    if (!reader.IsObject(entry)) continue;
     EnemyAtlas atlas;
-    std::string kind = entry.value("enemyType", std::string("Default"));
+    std::string kind = "Default";
+    reader.Read(entry, "enemyType", kind);
     auto found = kinds.find(kind);
     if (found == kinds.end()) {
-      engine::Log::Error("Enemy atlases '{}': unknown enemy type '{}'", name, kind);
+      reader.Error("enemyType", fmt::format("unknown enemy type '{}'", kind));
       continue;
     }
     atlas.enemyType = found->second;
-    for (const char* field : {"regularAtlasses", "beatenAtlasses"}) {
-      auto& target = std::string_view(field) == "regularAtlasses" ? atlas.regularAtlasses : atlas.beatenAtlasses;
-      if (!entry.contains(field)) continue;
-      for (const auto& a : entry[field])
-        if (auto loaded = LoadAtlas(a, name)) target.push_back(loaded);
-    }
-    if (entry.contains("burnedAtlas")) atlas.burnedAtlas = LoadAtlas(entry["burnedAtlas"], name);
-    if (entry.contains("electrocutedAtlas")) atlas.electrocutedAtlas = LoadAtlas(entry["electrocutedAtlas"], name);
+    LoadAtlases(reader, entry, "regularAtlasses", atlas.regularAtlasses);
+    LoadAtlases(reader, entry, "beatenAtlasses", atlas.beatenAtlasses);
+    atlas.burnedAtlas = LoadAtlas(reader, entry, "burnedAtlas");
+    atlas.electrocutedAtlas = LoadAtlas(reader, entry, "electrocutedAtlas");
     if (atlas.regularAtlasses.empty())
-      engine::Log::Error("Enemy atlases '{}': the {} looks have no regular atlas", name, kind);
+      reader.Error("regularAtlasses", fmt::format("the {} looks have no regular atlas", kind));
     out->enemyAtlases.push_back(std::move(atlas));
   }
   cache[key] = out;

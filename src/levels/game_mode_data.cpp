@@ -1,9 +1,8 @@
 #include "levels/game_mode_data.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
+#include "engine/core/json_read.h"
 #include "levels/infinity_game_mode_data.h"
 #include "levels/levels_builder.h"
 
@@ -50,78 +49,79 @@ std::string GameModeData::GetLevelPath(const LevelData& levelData) {
 
 namespace {
 
-// Reads one member when present and of the right type; otherwise reports it and keeps the default.
-template <class T>
-bool Read(const nlohmann::json& j, const char* key, T& out, const std::string& where) {
-  auto it = j.find(key);
-  if (it == j.end()) return true;
-  try {
-    out = it->get<T>();
-    return true;
-  } catch (const nlohmann::json::exception&) {
-    engine::Log::Error("Mode data '{}': '{}' has the wrong type", where, key);
-    return false;
+// Far above anything authored; a bigger mode is refused as damaged rather than built.
+constexpr std::size_t kMaxWorlds = 1000;
+constexpr int kMaxLevelsInWorld = 1000;
+constexpr int kMaxWorldId = 1000000;
+constexpr int kMaxStars = 1000000;
+constexpr int kMaxBullets = 10000;
+
+WorldData ReadWorld(engine::JsonReader& reader, const nlohmann::json& wj, bool useBullets, int& absolute) {
+  WorldData w;
+  if (!reader.IsObject(wj)) return w;
+  reader.Read(wj, "worldId", w.worldId, -kMaxWorldId, kMaxWorldId);
+  reader.Read(wj, "worldName", w.worldName);
+  // Levels are listed one by one, or only counted.
+  const nlohmann::json* listed = reader.Array(wj, "levels", false, kMaxLevelsInWorld);
+  int levelCount = 0;
+  if (!listed) reader.Read(wj, "levelCount", levelCount, 0, kMaxLevelsInWorld);
+  int count = listed ? static_cast<int>(listed->size()) : levelCount;
+  for (int i = 0; i < count; ++i) {
+    LevelData l(w.worldId, i + 1, ++absolute);
+    l.useBullets = useBullets;
+    if (listed) {
+      engine::JsonReader::Scope scope(reader, fmt::format("levels[{}]", i));
+      const nlohmann::json& lj = (*listed)[static_cast<size_t>(i)];
+      if (reader.IsObject(lj)) {
+        reader.Read(lj, "bulletsAmount", l.bulletsAmount, 0, kMaxBullets);
+        reader.Read(lj, "useBullets", l.useBullets);
+      }
+    }
+    w.levels.push_back(l);
   }
+  return w;
 }
 
 }  // namespace
 
 std::unique_ptr<BaseGameModeData> BaseGameModeData::FromJson(const nlohmann::json& j, const std::string& source) {
-  if (!j.is_object()) {
-    engine::Log::Error("Mode data '{}' is not a JSON object", source);
-    return nullptr;
-  }
+  engine::JsonReader reader(source, engine::LogLevel::Error);
+  if (!reader.IsObject(j)) return nullptr;
   std::string kind = "GameModeData";
-  Read(j, "type", kind, source);
+  reader.Read(j, "type", kind);
   std::unique_ptr<BaseGameModeData> data;
   if (kind == "InfinityGameModeData") {
     auto infinite = std::make_unique<InfinityGameModeData>();
-    Read(j, "repeatableLevels", infinite->repeatableLevels, source);
+    reader.Read(j, "repeatableLevels", infinite->repeatableLevels);
     data = std::move(infinite);
   } else if (kind == "GameModeData") {
     data = std::make_unique<GameModeData>();
   } else {
-    engine::Log::Error("Mode data '{}': unknown type '{}'", source, kind);
+    reader.Error("type", fmt::format("unknown type '{}'", kind));
     return nullptr;
   }
   std::string modeName;
-  Read(j, "gameMode", modeName, source);
+  if (!reader.Read(j, "gameMode", modeName, true)) return nullptr;
   data->gameMode = GameModeFromName(modeName).value_or(GameMode::Non);
   if (data->gameMode == GameMode::Non || data->gameMode == GameMode::Count) {
-    engine::Log::Error("Mode data '{}': 'gameMode' must name a mode, not '{}'", source, modeName);
+    reader.Error("gameMode", fmt::format("must name a mode, not '{}'", modeName));
     return nullptr;
   }
-  Read(j, "unlockStars", data->unlockStars, source);
-  Read(j, "mainIcon", data->mainIcon, source);
-  if (auto icons = j.find("modeIcons"); icons != j.end() && icons->is_object()) {
-    Read(*icons, "unlocked", data->modeIcons.unlocked, source);
-    Read(*icons, "locked", data->modeIcons.locked, source);
+  reader.Read(j, "unlockStars", data->unlockStars, 0, kMaxStars);
+  reader.Read(j, "mainIcon", data->mainIcon);
+  if (const nlohmann::json* icons = reader.Object(j, "modeIcons")) {
+    engine::JsonReader::Scope scope(reader, "modeIcons");
+    reader.Read(*icons, "unlocked", data->modeIcons.unlocked);
+    reader.Read(*icons, "locked", data->modeIcons.locked);
   }
-  Read(j, "modeNameSection", data->modeNameSection, source);
-  Read(j, "useBullets", data->useBullets, source);
+  reader.Read(j, "modeNameSection", data->modeNameSection);
+  reader.Read(j, "useBullets", data->useBullets);
   // Worlds list their levels; absolute ids count from 1 across the mode in authored order.
   int absolute = 0;
-  if (auto worlds = j.find("worldsData"); worlds != j.end() && worlds->is_array()) {
-    for (const auto& wj : *worlds) {
-      WorldData w;
-      Read(wj, "worldId", w.worldId, source);
-      Read(wj, "worldName", w.worldName, source);
-      int levelCount = 0;
-      std::vector<nlohmann::json> levels;
-      if (auto lj = wj.find("levels"); lj != wj.end() && lj->is_array()) {
-        for (const auto& l : *lj) levels.push_back(l);
-      } else {
-        Read(wj, "levelCount", levelCount, source);
-        levels.resize(static_cast<size_t>(std::max(0, levelCount)), nlohmann::json::object());
-      }
-      for (size_t i = 0; i < levels.size(); ++i) {
-        LevelData l(w.worldId, static_cast<int>(i) + 1, ++absolute);
-        l.useBullets = data->useBullets;
-        Read(levels[i], "bulletsAmount", l.bulletsAmount, source);
-        Read(levels[i], "useBullets", l.useBullets, source);
-        w.levels.push_back(l);
-      }
-      data->worldsData.push_back(std::move(w));
+  if (const nlohmann::json* worlds = reader.Array(j, "worldsData", false, kMaxWorlds)) {
+    for (size_t i = 0; i < worlds->size(); ++i) {
+      engine::JsonReader::Scope scope(reader, fmt::format("worldsData[{}]", i));
+      data->worldsData.push_back(ReadWorld(reader, (*worlds)[i], data->useBullets, absolute));
     }
   }
   return data;

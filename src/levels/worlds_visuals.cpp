@@ -1,9 +1,7 @@
 #include "levels/worlds_visuals.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
+#include "engine/core/json_read.h"
 
 const WorldVisuals& WorldsVisuals::GetVisuals(int worldId) const {
   static const WorldVisuals kNone;
@@ -13,19 +11,29 @@ const WorldVisuals& WorldsVisuals::GetVisuals(int worldId) const {
   return worldVisuals[static_cast<size_t>(index)];
 }
 
+WorldsVisuals WorldsVisuals::FromJson(const nlohmann::json& j) {
+  WorldsVisuals v;
+  engine::JsonReader reader(RESOURCE_PATH, engine::LogLevel::Error);
+  const nlohmann::json* list = reader.IsObject(j) ? reader.Array(j, "worldVisuals", true, kMaxWorlds) : nullptr;
+  if (!list) return v;
+  for (size_t i = 0; i < list->size(); ++i) {
+    engine::JsonReader::Scope scope(reader, fmt::format("worldVisuals[{}]", i));
+    const auto& e = (*list)[i];
+    WorldVisuals look;
+    // A bad entry keeps its place (empty looks) so later worlds keep theirs.
+    if (reader.IsObject(e)) {
+      reader.Read(e, "WorldBackground", look.WorldBackground);
+      reader.Read(e, "GroundSpriteShape", look.GroundSpriteShape);
+    }
+    v.worldVisuals.push_back(std::move(look));
+  }
+  return v;
+}
+
 const WorldsVisuals& WorldsVisuals::Load() {
   static const WorldsVisuals loaded = [] {
-    WorldsVisuals v;
     auto j = engine::Resources::LoadJson(RESOURCE_PATH);
-    if (!j || !j->is_object() || !j->contains("worldVisuals") || !(*j)["worldVisuals"].is_array()) {
-      engine::Log::Error("'{}' has no list of world looks", RESOURCE_PATH);
-      return v;
-    }
-    for (const auto& e : (*j)["worldVisuals"]) {
-      if (!e.is_object()) continue;
-      v.worldVisuals.push_back({e.value("WorldBackground", ""), e.value("GroundSpriteShape", "")});
-    }
-    return v;
+    return j ? FromJson(*j) : WorldsVisuals{};
   }();
   return loaded;
 }

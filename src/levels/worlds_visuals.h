@@ -1,6 +1,8 @@
 #pragma once
 // The look of each world: its backdrop and the profile its ground outlines are drawn with.
 // Worlds past the end of the list repeat the looks cyclically.
+#include <cstddef>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@ struct WorldVisuals {
 class WorldsVisuals {
  public:
   static constexpr const char* RESOURCE_PATH = "WorldsVisuals";
+  static constexpr std::size_t kMaxWorlds = 1000;
 
   std::vector<WorldVisuals> worldVisuals;
 
@@ -20,4 +23,7 @@ class WorldsVisuals {
 
   // The authored list under "WorldsVisuals" (read once, shared).
   static const WorldsVisuals& Load();
+  // {"worldVisuals": [{"WorldBackground", "GroundSpriteShape"}, ...]}; bad values are reported
+  // and left empty.
+  static WorldsVisuals FromJson(const nlohmann::json& j);
 };

@@ -1,9 +1,7 @@
 #include "skins/skins_list.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/resources.h"
-#include "engine/core/log.h"
+#include "engine/core/json_read.h"
 
 SkinData* SkinsList::Find(const std::string& skinId) {
   for (auto& s : skins_)
@@ -24,34 +22,39 @@ std::vector<SkinData*> SkinsList::GetLockedSkins() {
   return locked;
 }
 
+namespace {
+
+// An atlas named in the catalogue; an empty name leaves the look unset.
+std::shared_ptr<const SkinAtlas> LoadAtlas(engine::JsonReader& reader, const nlohmann::json& j, const char* key) {
+  std::string name;
+  reader.Read(j, key, name);
+  return name.empty() ? nullptr : SkinAtlas::Load(name);
+}
+
+}  // namespace
+
 SkinsList SkinsList::Load() {
   SkinsList list;
   auto j = engine::Resources::LoadJson(RESOURCE_PATH);
-  if (!j || !j->is_object()) {
-    engine::Log::Error("The skin catalogue '{}' is missing or not an object", RESOURCE_PATH);
-    return list;
-  }
-  list.BurnedSkinAtlas = SkinAtlas::Load(j->value("BurnedSkinAtlas", ""));
-  list.ElectrocutedSkinAtlas = SkinAtlas::Load(j->value("ElectrocutedSkinAtlas", ""));
-  auto skins = j->find("skins");
-  if (skins == j->end() || !skins->is_array()) {
-    engine::Log::Error("The skin catalogue '{}' has no 'skins' list", RESOURCE_PATH);
-    return list;
-  }
+  engine::JsonReader reader(RESOURCE_PATH, engine::LogLevel::Error);
+  if (!j || !reader.IsObject(*j)) return list;
+  list.BurnedSkinAtlas = LoadAtlas(reader, *j, "BurnedSkinAtlas");
+  list.ElectrocutedSkinAtlas = LoadAtlas(reader, *j, "ElectrocutedSkinAtlas");
+  const nlohmann::json* skins = reader.Array(*j, "skins", true, kMaxSkins);
+  if (!skins) return list;
   for (size_t i = 0; i < skins->size(); ++i) {
     const auto& e = (*skins)[i];
-    if (!e.is_object() || !e.contains("id") || !e["id"].is_string()) {
-      engine::Log::Error("The skin catalogue '{}': entry {} has no id", RESOURCE_PATH, i);
-      continue;
-    }
+    engine::JsonReader::Scope scope(reader, fmt::format("skins[{}]", i));
     SkinData s;
-    s.id = e["id"].get<std::string>();
-    s.name = e.value("name", s.id);
-    s.unlockedIcon = e.value("unlockedIcon", "");
-    s.lockedIcon = e.value("lockedIcon", "");
-    s.skinAtlas.path = e.value("skinAtlas", "");
-    s.skinAtlasBeaten.path = e.value("skinAtlasBeaten", "");
-    s.isDefault = e.value("isDefault", false);
+    // A skin without an id cannot be equipped or saved: it is left out.
+    if (!reader.IsObject(e) || !reader.Read(e, "id", s.id, true) || s.id.empty()) continue;
+    s.name = s.id;
+    reader.Read(e, "name", s.name);
+    reader.Read(e, "unlockedIcon", s.unlockedIcon);
+    reader.Read(e, "lockedIcon", s.lockedIcon);
+    reader.Read(e, "skinAtlas", s.skinAtlas.path);
+    reader.Read(e, "skinAtlasBeaten", s.skinAtlasBeaten.path);
+    reader.Read(e, "isDefault", s.isDefault);
     list.skins_.push_back(std::move(s));
   }
   return list;

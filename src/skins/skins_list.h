@@ -1,6 +1,7 @@
 #pragma once
 // The skin catalogue, read once from "SkinsList", with the burned and electrocuted looks that
 // every skin shares.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@
 class SkinsList {
  public:
   static constexpr const char* RESOURCE_PATH = "SkinsList";
+  // Far above the catalogue's size; a longer list is refused as damaged.
+  static constexpr std::size_t kMaxSkins = 1000;
 
   std::shared_ptr<const SkinAtlas> BurnedSkinAtlas;
   std::shared_ptr<const SkinAtlas> ElectrocutedSkinAtlas;

@@ -1,25 +1,24 @@
 #include "engine/audio/audio_registry.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/component_registration.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_bank.h"
+#include "engine/core/json_read.h"
 
 namespace engine {
 
 void RegisterAudioComponents() {
   // A clip is authored by name: "KatanaSlash". null or "" is no clip.
   RegisterValueType<ClipRef>("AudioClip", [](const nlohmann::json& v, ClipRef& out, FieldReader& r) {
-    if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
-      out = nullptr;
-      return true;
-    }
-    if (!v.is_string()) {
+    std::string name, why;
+    if (!v.is_null() && !JsonValue::String(v, name, kMaxStringLength, why)) {
       r.Error("expected an audio clip name");
       return false;
     }
-    const std::string name = v.get<std::string>();
+    if (name.empty()) {
+      out = nullptr;
+      return true;
+    }
     if (!ClipBank::Instance().Has(name)) {
       r.Error(fmt::format("unknown audio clip '{}'", name));
       return false;

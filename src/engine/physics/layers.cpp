@@ -1,9 +1,9 @@
 #include "engine/physics/layers.h"
 
 #include <fstream>
-#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 
@@ -53,41 +53,55 @@ bool PhysicsLayers::LoadFile(const std::string& path) {
 
 bool PhysicsLayers::LoadText(std::string_view json, const std::string& source) {
   ResetToDefaults();
+  JsonReader reader(source, LogLevel::Error);
   auto fail = [&](const std::string& why) {
     ResetToDefaults();
     Log::Error("Physics settings '{}' are invalid ({}); every layer collides with every layer", source, why);
     return false;
   };
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-  const auto layers = doc.find("layers");
-  if (layers == doc.end() || !layers->is_array() || layers->size() > kLayerCount)
-    return fail("\"layers\" must be a list of at most 32 names");
+  std::string error;
+  std::optional<nlohmann::json> doc = ParseJson(json, error);
+  if (!doc) return fail(error);
+  if (!doc->is_object()) return fail("not a JSON object");
+  const nlohmann::json* layers = reader.Array(*doc, "layers", true, kLayerCount);
+  if (!layers) return fail("\"layers\" must be a list of at most 32 names");
+  // A bad name leaves its layer unnamed; the other layers keep theirs.
   for (size_t i = 0; i < layers->size(); ++i) {
-    if (!(*layers)[i].is_string()) return fail("layer " + std::to_string(i) + " is not a name");
-    names_[i] = (*layers)[i].get<std::string>();
+    std::string why;
+    if (!JsonValue::String((*layers)[i], names_[i], kMaxStringLength, why))
+      reader.Error(fmt::format("layers[{}]", i), why);
   }
-  // Pairs of layers that pass through each other; "*" stands for every layer.
-  const auto ignore = doc.find("ignoreCollisions");
-  if (ignore == doc.end()) return true;
-  if (!ignore->is_array()) return fail("\"ignoreCollisions\" must be a list of layer pairs");
-  for (const auto& pair : *ignore) {
-    if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string())
-      return fail("\"ignoreCollisions\" entries must be pairs of layer names");
-    std::string a = pair[0].get<std::string>(), b = pair[1].get<std::string>();
+  // Pairs of layers that pass through each other; "*" stands for every layer. A bad pair is
+  // reported and left out.
+  const nlohmann::json* ignore = reader.Array(*doc, "ignoreCollisions");
+  for (size_t p = 0; ignore && p < ignore->size(); ++p) {
+    const nlohmann::json& pair = (*ignore)[p];
+    std::string field = fmt::format("ignoreCollisions[{}]", p);
+    std::string a, b, why;
+    if (!pair.is_array() || pair.size() != 2 || !JsonValue::String(pair[0], a, kMaxStringLength, why) ||
+        !JsonValue::String(pair[1], b, kMaxStringLength, why)) {
+      reader.Error(field, "expected a pair of layer names");
+      continue;
+    }
     int la = a == "*" ? kLayerCount : NameToLayer(a);
     int lb = b == "*" ? kLayerCount : NameToLayer(b);
-    if (la < 0) return fail("unknown layer '" + a + "'");
-    if (lb < 0) return fail("unknown layer '" + b + "'");
-    for (int i = 0; i < kLayerCount; ++i) {
-      if (la != kLayerCount && i != la) continue;
-      for (int j = 0; j < kLayerCount; ++j) {
-        if (lb != kLayerCount && j != lb) continue;
-        SetCollides(i, j, false);
-      }
+    if (la < 0 || lb < 0) {
+      reader.Error(field, fmt::format("unknown layer '{}'", la < 0 ? a : b));
+      continue;
+    }
+    IgnorePair(la, lb);
+  }
+  return reader.clean();
+}
+
+void PhysicsLayers::IgnorePair(int la, int lb) {
+  for (int i = 0; i < kLayerCount; ++i) {
+    if (la != kLayerCount && i != la) continue;
+    for (int j = 0; j < kLayerCount; ++j) {
+      if (lb != kLayerCount && j != lb) continue;
+      SetCollides(i, j, false);
     }
   }
-  return true;
 }
 
 int PhysicsLayers::NameToLayer(std::string_view name) const {

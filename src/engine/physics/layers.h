@@ -19,8 +19,9 @@ class PhysicsLayers {
   // The table in use; the first call reads the resources folder's "physics.json".
   static PhysicsLayers& Get();
 
-  // Replaces the table from a file. On a missing or bad file logs an error naming the file,
-  // falls back to everything-collides and returns false.
+  // Replaces the table from a file. On a missing file, or one that is not a table of layers,
+  // logs an error naming the file, falls back to everything-collides and returns false. A bad
+  // layer name or pair is reported with its place and left out (false too); the rest is kept.
   bool LoadFile(const std::string& path);
   // Same from JSON text; `source` names it in error messages.
   bool LoadText(std::string_view json, const std::string& source);
@@ -40,6 +41,8 @@ class PhysicsLayers {
 
  private:
   PhysicsLayers() { ResetToDefaults(); }
+  // Stops layer `la` colliding with `lb`; kLayerCount stands for every layer.
+  void IgnorePair(int la, int lb);
   std::array<std::string, kLayerCount> names_;
   std::array<uint32_t, kLayerCount> matrix_{};
   std::string loadedPath_;

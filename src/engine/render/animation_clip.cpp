@@ -1,13 +1,12 @@
 #include "engine/render/animation_clip.h"
-#include "engine/assets/parsed_resource.h"
 
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "engine/assets/parsed_resource.h"
 #include "engine/assets/resources.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
-#include "engine/render/paint_json.h"
 
 namespace engine {
 
@@ -47,90 +46,110 @@ bool ParseProperty(const std::string& s, AnimationProperty& out) {
   return true;
 }
 
-bool ParseKeyValue(const nlohmann::json& v, AnimationProperty property, AnimationKey& key) {
+// Far above any authored clip; past these a clip is treated as damaged.
+constexpr double kMaxClipSeconds = 3600.0;
+constexpr std::size_t kMaxCurves = 1000;
+constexpr std::size_t kMaxKeys = 10000;
+constexpr std::size_t kMaxEvents = 1000;
+
+bool ReadKeyValue(const nlohmann::json& v, AnimationProperty property, AnimationKey& key, std::string& why) {
+  double angle = 0;
+  bool on = false;
   switch (property) {
     case AnimationProperty::Rotation:
-      if (!v.is_number()) return false;
-      key.value = {v.get<float>(), 0.0f};
+      if (!JsonValue::Number(v, angle, -kMaxMagnitude, kMaxMagnitude, why)) return false;
+      key.value = {static_cast<float>(angle), 0.0f};
       return true;
     case AnimationProperty::Position:
     case AnimationProperty::Scale:
-      return ReadVec2Json(v, key.value);
+      return JsonValue::Vector(v, key.value, kMaxMagnitude, why);
     case AnimationProperty::Piece:
-      if (!v.is_string()) return false;
-      key.piece = v.get<std::string>();
-      return true;
+      return JsonValue::String(v, key.piece, kMaxStringLength, why);
     case AnimationProperty::Active:
-      if (!v.is_boolean()) return false;
-      key.value = {v.get<bool>() ? 1.0f : 0.0f, 0.0f};
+      if (!JsonValue::Bool(v, on, why)) return false;
+      key.value = {on ? 1.0f : 0.0f, 0.0f};
       return true;
   }
   return false;
+}
+
+// One [time, value] key; false (reported) when it is left out.
+bool ReadKey(JsonReader& reader, const nlohmann::json& kj, const std::string& field, AnimationProperty property,
+             AnimationKey& key) {
+  double time = 0;
+  std::string why;
+  if (!kj.is_array() || kj.size() != 2) {
+    why = "a key must be [time, value]";
+  } else if (JsonValue::Number(kj[0], time, 0.0, kMaxClipSeconds, why)) {
+    key.time = static_cast<float>(time);
+    if (ReadKeyValue(kj[1], property, key, why)) return true;
+  }
+  reader.Error(field, why);
+  return false;
+}
+
+// One curve; false (reported) when it is left out.
+bool ReadCurve(JsonReader& reader, const nlohmann::json& cj, AnimationCurve& curve) {
+  std::string property, interpolation = "linear";
+  if (!reader.IsObject(cj) || !reader.Read(cj, "property", property, true)) return false;
+  reader.Read(cj, "bone", curve.path);
+  if (!ParseProperty(property, curve.property)) {
+    reader.Error("property", "unknown property '" + property + "'");
+    return false;
+  }
+  reader.Read(cj, "interpolation", interpolation);
+  if (interpolation == "step" || curve.property == AnimationProperty::Piece ||
+      curve.property == AnimationProperty::Active) {
+    curve.interpolation = AnimationInterpolation::Step;
+  } else if (interpolation != "linear") {
+    reader.Error("interpolation", "unknown interpolation '" + interpolation + "'; linear is used");
+  }
+  const nlohmann::json* keys = reader.Array(cj, "keys", true, kMaxKeys);
+  for (size_t k = 0; keys && k < keys->size(); ++k) {
+    AnimationKey key;
+    if (ReadKey(reader, (*keys)[k], fmt::format("keys[{}]", k), curve.property, key))
+      curve.keys.push_back(std::move(key));
+  }
+  if (curve.keys.empty()) {
+    if (keys) reader.Error("keys", "a curve needs at least one key");
+    return false;
+  }
+  std::stable_sort(curve.keys.begin(), curve.keys.end(),
+                   [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
+  return true;
 }
 
 }  // namespace
 
 std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const std::string& name, const nlohmann::json& j,
                                                              std::string& error) {
+  JsonReader reader("Animations/Clips/" + name, LogLevel::Error);
   if (!j.is_object()) {
-    error = "a clip must be a JSON object";
+    error = reader.file() + ": a clip must be a JSON object";
     return nullptr;
   }
   auto clip = std::make_shared<AnimationClip>();
   clip->name = name;
-  clip->length = j.value("length", 1.0f);
-  clip->loop = j.value("loop", true);
-  if (!(clip->length > 0.0f)) {
-    error = "'length' must be above zero";
-    return nullptr;
-  }
-  const nlohmann::json& curves = j.contains("curves") ? j["curves"] : nlohmann::json::array();
-  for (size_t c = 0; c < curves.size(); ++c) {
-    const nlohmann::json& cj = curves[c];
-    std::string where = "curve " + std::to_string(c);
+  // A clip lasts at least a millisecond: its time is divided by its length.
+  reader.Read(j, "length", clip->length, 0.001, kMaxClipSeconds);
+  reader.Read(j, "loop", clip->loop);
+  const nlohmann::json* curves = reader.Array(j, "curves", false, kMaxCurves);
+  for (size_t c = 0; curves && c < curves->size(); ++c) {
+    JsonReader::Scope scope(reader, fmt::format("curves[{}]", c));
     AnimationCurve curve;
-    curve.path = cj.value("bone", "");
-    if (!ParseProperty(cj.value("property", ""), curve.property)) {
-      error = where + ": unknown property '" + cj.value("property", "") + "'";
-      return nullptr;
-    }
-    std::string interpolation = cj.value("interpolation", "linear");
-    if (interpolation == "step" || curve.property == AnimationProperty::Piece ||
-        curve.property == AnimationProperty::Active) {
-      curve.interpolation = AnimationInterpolation::Step;
-    } else if (interpolation != "linear") {
-      error = where + ": unknown interpolation '" + interpolation + "'";
-      return nullptr;
-    }
-    if (!cj.contains("keys") || !cj["keys"].is_array() || cj["keys"].empty()) {
-      error = where + ": 'keys' must be a non-empty list";
-      return nullptr;
-    }
-    for (const nlohmann::json& kj : cj["keys"]) {
-      AnimationKey key;
-      if (!kj.is_array() || kj.size() != 2 || !kj[0].is_number() || !ParseKeyValue(kj[1], curve.property, key)) {
-        error = where + ": a key must be [time, value] with a value fitting '" + cj.value("property", "") + "'";
-        return nullptr;
-      }
-      key.time = kj[0].get<float>();
-      curve.keys.push_back(std::move(key));
-    }
-    std::stable_sort(curve.keys.begin(), curve.keys.end(),
-                     [](const AnimationKey& a, const AnimationKey& b) { return a.time < b.time; });
-    clip->curves.push_back(std::move(curve));
+    if (ReadCurve(reader, (*curves)[c], curve)) clip->curves.push_back(std::move(curve));
   }
-  if (j.contains("events")) {
-    for (const nlohmann::json& ej : j["events"]) {
-      if (!ej.is_object() || !ej.contains("time") || !ej["time"].is_number() || !ej.contains("name") ||
-          !ej["name"].is_string()) {
-        error = "an event needs a numeric 'time' and a 'name'";
-        return nullptr;
-      }
-      clip->events.push_back({Clamp(ej["time"].get<float>(), 0.0f, clip->length), ej["name"].get<std::string>()});
-    }
-    std::stable_sort(clip->events.begin(), clip->events.end(),
-                     [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
+  const nlohmann::json* events = reader.Array(j, "events", false, kMaxEvents);
+  for (size_t e = 0; events && e < events->size(); ++e) {
+    JsonReader::Scope scope(reader, fmt::format("events[{}]", e));
+    const nlohmann::json& ej = (*events)[e];
+    AnimationEventKey event;
+    if (reader.IsObject(ej) && reader.Read(ej, "time", event.time, 0.0, kMaxClipSeconds, true) &&
+        reader.Read(ej, "name", event.name, true))
+      clip->events.push_back({std::min(event.time, clip->length), std::move(event.name)});
   }
+  std::stable_sort(clip->events.begin(), clip->events.end(),
+                   [](const AnimationEventKey& a, const AnimationEventKey& b) { return a.time < b.time; });
   return clip;
 }
 

@@ -1,10 +1,11 @@
 #include "engine/render/animator_controller.h"
-#include "engine/assets/parsed_resource.h"
 
+#include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "engine/assets/parsed_resource.h"
 #include "engine/assets/resources.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -62,103 +63,139 @@ bool ModeFits(AnimatorConditionMode mode, AnimatorParameterType type) {
   return false;
 }
 
+// Far above any authored controller; longer lists are treated as damaged.
+constexpr std::size_t kMaxItems = 1000;
+constexpr double kMaxSpeed = 100.0;
+constexpr double kMaxSeconds = 3600.0;
+
+// A parameter; false (reported) when it is left out.
+bool ReadParameter(JsonReader& reader, const nlohmann::json& pj, const AnimatorController& ctl, AnimatorParameter& p) {
+  std::string type;
+  if (!reader.IsObject(pj) || !reader.Read(pj, "name", p.name, true) || !reader.Read(pj, "type", type, true))
+    return false;
+  if (p.name.empty() || !ParseParameterType(type, p.type)) {
+    reader.Error("type", "parameter '" + p.name + "' needs a name and a type (trigger, bool, int, float)");
+    return false;
+  }
+  if (ctl.FindParameter(p.name) >= 0) {
+    reader.Error("name", "parameter '" + p.name + "' is declared twice");
+    return false;
+  }
+  if (const auto it = pj.find("default"); it != pj.end() && p.type != AnimatorParameterType::Trigger) {
+    bool on = false;
+    double value = 0;
+    std::string why;
+    if (JsonValue::Bool(*it, on, why)) {
+      p.defaultValue = on ? 1.0f : 0.0f;
+    } else if (JsonValue::Number(*it, value, -kMaxMagnitude, kMaxMagnitude, why)) {
+      p.defaultValue = static_cast<float>(value);
+    } else {
+      reader.Error("default", "expected true, false or a number");
+    }
+  }
+  return true;
+}
+
+// A state; false (reported) when it is left out. A clip that cannot be loaded leaves the state
+// holding the rest pose.
+bool ReadState(JsonReader& reader, const nlohmann::json& sj, const AnimatorController& ctl, AnimatorState& s) {
+  if (!reader.IsObject(sj) || !reader.Read(sj, "name", s.name, true)) return false;
+  if (s.name.empty() || ctl.FindState(s.name) >= 0) {
+    reader.Error("name", "every state needs a unique name ('" + s.name + "')");
+    return false;
+  }
+  reader.Read(sj, "speed", s.speed, -kMaxSpeed, kMaxSpeed);
+  std::string clipName;
+  reader.Read(sj, "clip", clipName);
+  if (!clipName.empty() && !(s.clip = AnimationClip::Load(clipName)))
+    reader.Error("clip", "clip '" + clipName + "' could not be loaded");
+  return true;
+}
+
+// One condition of a transition; false (reported) when it does not fit the parameters.
+bool ReadCondition(JsonReader& reader, const nlohmann::json& cj, const AnimatorController& ctl, AnimatorCondition& c) {
+  std::string param;
+  if (!reader.IsObject(cj) || !reader.Read(cj, "parameter", param, true)) return false;
+  c.parameter = ctl.FindParameter(param);
+  if (c.parameter < 0) {
+    reader.Error("parameter", "unknown parameter '" + param + "'");
+    return false;
+  }
+  AnimatorParameterType type = ctl.parameters[static_cast<size_t>(c.parameter)].type;
+  std::string mode = type == AnimatorParameterType::Int ? "equals" : "if";
+  reader.Read(cj, "mode", mode);
+  if (!ParseConditionMode(mode, c.mode) || !ModeFits(c.mode, type)) {
+    reader.Error("mode", "mode '" + mode + "' does not fit parameter '" + param + "'");
+    return false;
+  }
+  reader.Read(cj, "threshold", c.threshold);
+  return true;
+}
+
+// A transition; false (reported) when it is left out, a bad condition taking the whole
+// transition with it (without it the transition would fire when it should not).
+bool ReadTransition(JsonReader& reader, const nlohmann::json& tj, const AnimatorController& ctl,
+                    AnimatorTransition& t) {
+  std::string from, to;
+  if (!reader.IsObject(tj) || !reader.Read(tj, "from", from, true) || !reader.Read(tj, "to", to, true)) return false;
+  t.from = from == "AnyState" ? -1 : ctl.FindState(from);
+  t.to = ctl.FindState(to);
+  if ((from != "AnyState" && t.from < 0) || t.to < 0) {
+    reader.Error(t.to < 0 ? "to" : "from", "transition " + from + " -> " + to + ": unknown state");
+    return false;
+  }
+  const nlohmann::json* conditions = reader.Array(tj, "conditions", false, kMaxItems);
+  for (size_t i = 0; conditions && i < conditions->size(); ++i) {
+    JsonReader::Scope scope(reader, fmt::format("conditions[{}]", i));
+    AnimatorCondition c;
+    if (!ReadCondition(reader, (*conditions)[i], ctl, c)) return false;
+    t.conditions.push_back(c);
+  }
+  t.hasExitTime = reader.Read(tj, "exitTime", t.exitTime, 0.0, kMaxSeconds);
+  // A transition with neither conditions nor exit time would fire every frame.
+  if (!t.hasExitTime && t.conditions.empty()) {
+    reader.Error("", "transition " + from + " -> " + to + ": needs conditions or an exit time");
+    return false;
+  }
+  reader.Read(tj, "duration", t.duration, 0.0, kMaxSeconds);
+  reader.Read(tj, "canTransitionToSelf", t.canTransitionToSelf);
+  return true;
+}
+
 }  // namespace
 
 std::shared_ptr<const AnimatorController> AnimatorController::FromJson(const std::string& name, const nlohmann::json& j,
                                                                        std::string& error) {
-  if (!j.is_object()) {
-    error = "a controller must be a JSON object";
-    return nullptr;
-  }
+  JsonReader reader("Animations/" + name, LogLevel::Error);
   auto ctl = std::make_shared<AnimatorController>();
   ctl->name = name;
-
-  for (const nlohmann::json& pj : j.value("parameters", nlohmann::json::array())) {
+  const nlohmann::json* parameters = j.is_object() ? reader.Array(j, "parameters", false, kMaxItems) : nullptr;
+  for (size_t i = 0; parameters && i < parameters->size(); ++i) {
+    JsonReader::Scope scope(reader, fmt::format("parameters[{}]", i));
     AnimatorParameter p;
-    p.name = pj.value("name", "");
-    if (p.name.empty() || !ParseParameterType(pj.value("type", ""), p.type)) {
-      error = "parameter '" + p.name + "' needs a name and a type (trigger, bool, int, float)";
-      return nullptr;
-    }
-    if (ctl->FindParameter(p.name) >= 0) {
-      error = "parameter '" + p.name + "' is declared twice";
-      return nullptr;
-    }
-    if (pj.contains("default")) {
-      const nlohmann::json& d = pj["default"];
-      p.defaultValue = d.is_boolean() ? (d.get<bool>() ? 1.0f : 0.0f) : (d.is_number() ? d.get<float>() : 0.0f);
-    }
-    if (p.type == AnimatorParameterType::Trigger) p.defaultValue = 0.0f;
-    ctl->parameters.push_back(std::move(p));
+    if (ReadParameter(reader, (*parameters)[i], *ctl, p)) ctl->parameters.push_back(std::move(p));
   }
-
-  for (const nlohmann::json& sj : j.value("states", nlohmann::json::array())) {
+  const nlohmann::json* states = j.is_object() ? reader.Array(j, "states", false, kMaxItems) : nullptr;
+  for (size_t i = 0; states && i < states->size(); ++i) {
+    JsonReader::Scope scope(reader, fmt::format("states[{}]", i));
     AnimatorState s;
-    s.name = sj.value("name", "");
-    if (s.name.empty() || ctl->FindState(s.name) >= 0) {
-      error = "every state needs a unique name ('" + s.name + "')";
-      return nullptr;
-    }
-    s.speed = sj.value("speed", 1.0f);
-    std::string clipName = sj.value("clip", "");
-    if (!clipName.empty()) {
-      s.clip = AnimationClip::Load(clipName);
-      if (!s.clip) {
-        error = "state '" + s.name + "': clip '" + clipName + "' could not be loaded";
-        return nullptr;
-      }
-    }
-    ctl->states.push_back(std::move(s));
+    if (ReadState(reader, (*states)[i], *ctl, s)) ctl->states.push_back(std::move(s));
   }
   if (ctl->states.empty()) {
-    error = "a controller needs at least one state";
+    error = reader.Where("states") + ": a controller needs at least one state";
     return nullptr;
   }
-  std::string defaultName = j.value("defaultState", ctl->states[0].name);
-  ctl->defaultState = ctl->FindState(defaultName);
-  if (ctl->defaultState < 0) {
-    error = "default state '" + defaultName + "' does not exist";
-    return nullptr;
-  }
-
-  for (const nlohmann::json& tj : j.value("transitions", nlohmann::json::array())) {
+  std::string defaultName = ctl->states[0].name;
+  reader.Read(j, "defaultState", defaultName);
+  ctl->defaultState = std::max(0, ctl->FindState(defaultName));
+  if (ctl->FindState(defaultName) < 0)
+    reader.Error("defaultState",
+                 "default state '" + defaultName + "' does not exist; '" + ctl->states[0].name + "' is used");
+  const nlohmann::json* transitions = reader.Array(j, "transitions", false, kMaxItems);
+  for (size_t i = 0; transitions && i < transitions->size(); ++i) {
+    JsonReader::Scope scope(reader, fmt::format("transitions[{}]", i));
     AnimatorTransition t;
-    std::string from = tj.value("from", ""), to = tj.value("to", "");
-    std::string where = "transition " + from + " -> " + to;
-    t.from = from == "AnyState" ? -1 : ctl->FindState(from);
-    t.to = ctl->FindState(to);
-    if ((from != "AnyState" && t.from < 0) || t.to < 0) {
-      error = where + ": unknown state";
-      return nullptr;
-    }
-    for (const nlohmann::json& cj : tj.value("conditions", nlohmann::json::array())) {
-      AnimatorCondition c;
-      std::string param = cj.value("parameter", "");
-      c.parameter = ctl->FindParameter(param);
-      if (c.parameter < 0) {
-        error = where + ": unknown parameter '" + param + "'";
-        return nullptr;
-      }
-      AnimatorParameterType type = ctl->parameters[static_cast<size_t>(c.parameter)].type;
-      std::string mode = cj.value("mode", type == AnimatorParameterType::Int ? "equals" : "if");
-      if (!ParseConditionMode(mode, c.mode) || !ModeFits(c.mode, type)) {
-        error = where + ": mode '" + mode + "' does not fit parameter '" + param + "'";
-        return nullptr;
-      }
-      c.threshold = cj.value("threshold", 0.0f);
-      t.conditions.push_back(c);
-    }
-    if (tj.contains("exitTime") && tj["exitTime"].is_number()) {
-      t.hasExitTime = true;
-      t.exitTime = std::max(0.0f, tj["exitTime"].get<float>());
-    }
-    // A transition with neither conditions nor exit time would fire every frame.
-    if (!t.hasExitTime && t.conditions.empty()) {
-      error = where + ": needs conditions or an exit time";
-      return nullptr;
-    }
-    t.duration = std::max(0.0f, tj.value("duration", 0.0f));
-    t.canTransitionToSelf = tj.value("canTransitionToSelf", false);
+    if (!ReadTransition(reader, (*transitions)[i], *ctl, t)) continue;
     int index = static_cast<int>(ctl->transitions.size());
     if (t.from < 0) {
       ctl->anyStateTransitions.push_back(index);

@@ -1,57 +1,91 @@
 #include "engine/render/rig.h"
-#include "engine/assets/parsed_resource.h"
 
+#include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "engine/assets/parsed_resource.h"
 #include "engine/assets/resources.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 #include "engine/object/game_object.h"
-#include "engine/render/paint_json.h"
 #include "engine/render/rig_piece_renderer.h"
 
 namespace engine {
 
+namespace {
+
+// Far above any authored character (the humanoid has 16 bones, 6 deep).
+constexpr std::size_t kMaxBones = 256;
+constexpr int kMaxBoneDepth = 32;
+constexpr int kMaxDrawOrder = 32767;
+
+const RigBoneDesc* FindBone(const std::vector<RigBoneDesc>& bones, const std::string& name) {
+  auto it = std::find_if(bones.begin(), bones.end(), [&](const RigBoneDesc& b) { return b.name == name; });
+  return it == bones.end() ? nullptr : &*it;
+}
+
+// How many bones deep `bone` hangs, counting itself; 0 for a parent cycle, which building the
+// rig reports and leaves out.
+int Depth(const std::vector<RigBoneDesc>& bones, const RigBoneDesc& bone) {
+  int depth = 1;
+  for (const RigBoneDesc* at = &bone; at && !at->parent.empty(); at = FindBone(bones, at->parent))
+    if (++depth > static_cast<int>(bones.size()) + 1) return 0;
+  return depth;
+}
+
+// One bone; false (reported) when it cannot take part in the rig.
+bool ReadBone(JsonReader& reader, const nlohmann::json& bj, const std::vector<RigBoneDesc>& earlier, RigBoneDesc& b) {
+  if (!reader.IsObject(bj) || !reader.Read(bj, "name", b.name, true)) return false;
+  if (b.name.empty() || b.name.find('/') != std::string::npos) {
+    reader.Error("name", "every bone needs a name without '/'");
+    return false;
+  }
+  for (const auto& other : earlier) {
+    if (other.name == b.name) {
+      reader.Error("name", "bone '" + b.name + "' is declared twice");
+      return false;
+    }
+  }
+  reader.Read(bj, "parent", b.parent);
+  reader.Read(bj, "position", b.position);
+  reader.Read(bj, "scale", b.scale);
+  reader.Read(bj, "rotation", b.rotation);
+  reader.Read(bj, "order", b.order, -kMaxDrawOrder, kMaxDrawOrder);
+  reader.Read(bj, "piece", b.piece);
+  return true;
+}
+
+}  // namespace
+
 std::shared_ptr<const RigDescription> RigDescription::FromJson(const std::string& name, const nlohmann::json& j,
                                                                std::string& error) {
-  if (!j.is_object() || !j.contains("bones") || !j["bones"].is_array()) {
-    error = "a rig needs a 'bones' list";
+  JsonReader reader("Rigs/" + name, LogLevel::Error);
+  const nlohmann::json* bones = j.is_object() ? reader.Array(j, "bones", false, kMaxBones) : nullptr;
+  if (!bones) {
+    error = reader.Where("bones") + fmt::format(": a rig needs a list of at most {} bones", kMaxBones);
     return nullptr;
   }
   auto desc = std::make_shared<RigDescription>();
   desc->name = name;
-  desc->atlas = j.value("atlas", "");
-  for (const auto& bj : j["bones"]) {
+  reader.Read(j, "atlas", desc->atlas);
+  std::vector<std::string> places;  // where each kept bone was authored, for messages
+  for (size_t i = 0; i < bones->size(); ++i) {
+    JsonReader::Scope scope(reader, fmt::format("bones[{}]", i));
     RigBoneDesc b;
-    b.name = bj.value("name", "");
-    if (b.name.empty() || b.name.find('/') != std::string::npos) {
-      error = "every bone needs a name without '/'";
-      return nullptr;
-    }
-    for (const auto& other : desc->bones) {
-      if (other.name == b.name) {
-        error = "bone '" + b.name + "' is declared twice";
-        return nullptr;
-      }
-    }
-    b.parent = bj.value("parent", "");
-    if ((bj.contains("position") && !ReadVec2Json(bj["position"], b.position)) ||
-        (bj.contains("scale") && !ReadVec2Json(bj["scale"], b.scale))) {
-      error = "bone '" + b.name + "': malformed position or scale";
-      return nullptr;
-    }
-    b.rotation = bj.value("rotation", 0.0f);
-    b.order = bj.value("order", 0);
-    b.piece = bj.value("piece", "");
+    if (!ReadBone(reader, (*bones)[i], desc->bones, b)) continue;
     desc->bones.push_back(std::move(b));
+    places.push_back(fmt::format("bones[{}]", i));
   }
-  for (const auto& b : desc->bones) {
-    if (b.parent.empty()) continue;
-    bool found = false;
-    for (const auto& other : desc->bones) found = found || (other.name == b.parent && &other != &b);
-    if (!found) {
-      error = "bone '" + b.name + "': parent '" + b.parent + "' is not a bone of the rig";
+  // A bone whose parent is missing stays in the description: building the rig leaves it out
+  // with its children and says so.
+  for (size_t i = 0; i < desc->bones.size(); ++i) {
+    const RigBoneDesc& b = desc->bones[i];
+    JsonReader::Scope scope(reader, places[i]);
+    if (!b.parent.empty() && (b.parent == b.name || !FindBone(desc->bones, b.parent)))
+      reader.Error("parent", "parent '" + b.parent + "' is not a bone of the rig");
+    if (Depth(desc->bones, b) > kMaxBoneDepth) {
+      error = reader.Where("parent") + fmt::format(": bone '{}' hangs more than {} bones deep", b.name, kMaxBoneDepth);
       return nullptr;
     }
   }

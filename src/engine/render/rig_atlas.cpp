@@ -1,10 +1,10 @@
 #include "engine/render/rig_atlas.h"
-#include "engine/assets/parsed_resource.h"
 
 #include <map>
-#include <nlohmann/json.hpp>
 
+#include "engine/assets/parsed_resource.h"
 #include "engine/assets/resources.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -17,20 +17,24 @@ const RigPiece* RigAtlas::Find(const std::string& pieceName) const {
 
 std::shared_ptr<const RigAtlas> RigAtlas::FromJson(const std::string& name, const nlohmann::json& j,
                                                    std::string& error) {
-  if (!j.is_object() || !j.contains("pieces") || !j["pieces"].is_object()) {
-    error = "an atlas needs a 'pieces' object";
+  // Atlases loaded by name live under the rigs folder; skins name theirs by full resource path.
+  JsonReader reader(name.rfind("Rigs/", 0) == 0 ? name : "Rigs/" + name, LogLevel::Error);
+  const nlohmann::json* pieces = j.is_object() ? reader.Object(j, "pieces") : nullptr;
+  if (!pieces || pieces->size() > kMaxPieces) {
+    error = reader.Where("pieces") + fmt::format(": an atlas needs a 'pieces' object of at most {} pieces", kMaxPieces);
     return nullptr;
   }
   auto atlas = std::make_shared<RigAtlas>();
   atlas->name_ = name;
-  for (const auto& [pieceName, pj] : j["pieces"].items()) {
+  // A bad piece is reported and left out: its bone keeps the piece it had.
+  JsonReader::Scope scope(reader, "pieces");
+  for (const auto& [pieceName, pj] : pieces->items()) {
     std::string why;
-    auto piece = Sprite::FromJson(pieceName, pj, why);
-    if (!piece) {
-      error = "piece '" + pieceName + "': " + why;
-      return nullptr;
+    if (auto piece = Sprite::FromJson(pieceName, pj, why)) {
+      atlas->pieces_.push_back(std::move(piece));
+    } else {
+      reader.Error(pieceName, why);
     }
-    atlas->pieces_.push_back(std::move(piece));
   }
   return atlas;
 }

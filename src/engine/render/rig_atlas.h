@@ -3,6 +3,7 @@
 // Sprite drawn in its bone's local space (units, y up, the bone's pivot at the origin). A skin
 // is another atlas with the same piece names; dressing a character looks each of its pieces up
 // by name.
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
@@ -16,6 +17,9 @@ using RigPiece = Sprite;
 
 class RigAtlas {
  public:
+  // Far above any authored atlas; a bigger one is refused as damaged.
+  static constexpr std::size_t kMaxPieces = 1000;
+
   const std::string& name() const { return name_; }
   // The first piece with exactly this name, or null.
   const RigPiece* Find(const std::string& pieceName) const;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
@@ -39,22 +41,31 @@ TEST_F(LayersTest, ShippedTableNamesTheGameLayers) {
   EXPECT_EQ(layers.LayerToName(40), "");
 }
 
+// {"layers": ["L0", "L1", ...]} with `count` names.
+std::string ManyLayers(int count) {
+  std::string names;
+  for (int i = 0; i < count; ++i) names += (i ? ",\"L" : "\"L") + std::to_string(i) + "\"";
+  return R"({"layers": [)" + names + "]}";
+}
+
 TEST_F(LayersTest, MissingOrBadFileFallsBackToEverythingCollides) {
   struct Case {
-    const char* json;  // null: no file at all
+    std::optional<std::string> json;  // none: no file at all
     const char* message;
   };
   const Case cases[] = {
-      {nullptr, "could not be read"},
-      {"{ not json", "not a JSON object"},
+      {std::nullopt, "could not be read"},
+      {"{ not json", "not valid JSON at line 1"},
+      {"[1]", "not a JSON object"},
       {R"({"layers": 3})", "\"layers\" must be a list"},
-      {R"({"layers": ["A"], "ignoreCollisions": [["A", "B"]]})", "unknown layer 'B'"},
-      {R"({"layers": ["A"], "ignoreCollisions": [["A"]]})", "pairs of layer names"},
+      {R"({"ignoreCollisions": []})", "layers: is missing"},
+      {R"({"layers": [)" + std::string(200, '[') + std::string(200, ']') + "]}", "levels deep"},
+      {ManyLayers(33), "the list has 33 entries"},
   };
   for (const Case& c : cases) {
     std::string path = ::testing::TempDir() + "tarvek_physics_bad.json";
     std::remove(path.c_str());
-    if (c.json) std::ofstream(path) << c.json;
+    if (c.json) std::ofstream(path) << *c.json;
     LogCapture logs;
     EXPECT_FALSE(PhysicsLayers::Get().LoadFile(path));
     EXPECT_TRUE(logs.Contains(LogLevel::Error, path)) << c.message;
@@ -62,6 +73,37 @@ TEST_F(LayersTest, MissingOrBadFileFallsBackToEverythingCollides) {
     EXPECT_TRUE(PhysicsLayers::Get().Collides(13, 9));
     EXPECT_EQ(PhysicsLayers::Get().NameToLayer("Default"), 0);
   }
+}
+
+TEST_F(LayersTest, ABadLayerOrPairIsLeftOutAndTheRestOfTheTableKept) {
+  struct Case {
+    const char* json;
+    const char* message;
+  };
+  const Case cases[] = {
+      {R"({"layers": ["Default", 5, "Bullet", "Enemy"], "ignoreCollisions": [["Bullet", "Enemy"]]})",
+       "physics.json: layers[1]: expected a string"},
+      {R"({"layers": ["Default", "", "Bullet", "Enemy"], "ignoreCollisions": [["Bullet", "Ghost"], ["Bullet", "Enemy"]]})",
+       "physics.json: ignoreCollisions[0]: unknown layer 'Ghost'"},
+      {R"({"layers": ["Default", "", "Bullet", "Enemy"], "ignoreCollisions": [["Bullet"], ["Bullet", "Enemy"]]})",
+       "physics.json: ignoreCollisions[0]: expected a pair of layer names"},
+      {R"({"layers": ["Default", "", "Bullet", "Enemy"], "ignoreCollisions": [[1, 2], "Bullet", ["Bullet", "Enemy"]]})",
+       "physics.json: ignoreCollisions[1]: expected a pair of layer names"},
+  };
+  for (const Case& c : cases) {
+    LogCapture logs;
+    EXPECT_FALSE(PhysicsLayers::Get().LoadText(c.json, "physics.json")) << c.json;
+    EXPECT_TRUE(logs.Contains(LogLevel::Error, c.message)) << c.json;
+    PhysicsLayers& layers = PhysicsLayers::Get();
+    EXPECT_EQ(layers.LayerToName(1), "") << c.json;
+    EXPECT_EQ(layers.NameToLayer("Enemy"), 3) << c.json;
+    EXPECT_FALSE(layers.Collides(2, 3)) << c.json;
+    EXPECT_TRUE(layers.Collides(0, 3)) << c.json;
+  }
+  LogCapture logs;
+  EXPECT_FALSE(PhysicsLayers::Get().LoadText(R"({"layers": ["Default"], "ignoreCollisions": {}})", "physics.json"));
+  EXPECT_TRUE(logs.Contains(LogLevel::Error, "physics.json: ignoreCollisions: expected a list"));
+  EXPECT_EQ(PhysicsLayers::Get().NameToLayer("Default"), 0);
 }
 
 TEST_F(LayersTest, AWorldReadsItsOwnEnginesResources) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "animator_fixture.h"
+#include "bad_data.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/rig_atlas.h"
@@ -239,47 +240,161 @@ TEST_F(AnimatorTest, UnknownNamesAreLoggedAndChangeNothing) {
   EXPECT_EQ(animator_->currentStateName(), "Wave");
 }
 
-TEST_F(AnimatorTest, BadControllersAreRejectedWithTheReason) {
+// `count` copies of `item`, comma-separated.
+std::string Repeat(const std::string& item, int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += (i ? "," : "") + item;
+  return out;
+}
+
+TEST_F(AnimatorTest, BadControllerValuesAreReportedAndTheRestOfTheControllerIsKept) {
   struct Case {
-    const char* json;
-    const char* reason;
+    std::string json;
+    const char* message;  // logged, or the error of a refused controller
+    int states;           // states kept; -1: the controller is refused
+    int transitions;
   } cases[] = {
-      {R"({"states": []})", "at least one state"},
-      {R"({"states": [{"name": "A", "clip": "Missing"}]})", "clip 'Missing'"},
-      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1}]})", "unknown state"},
+      {R"({"states": []})", "Animations/Bad: states: a controller needs at least one state", -1, 0},
+      {R"({"states": {"name": "A"}})", "Animations/Bad: states: expected a list", -1, 0},
+      {R"([1])", "a controller needs at least one state", -1, 0},
+      {R"({"states": [{"name": "A", "clip": "Missing"}]})", "Animations/Bad: states[0].clip: clip 'Missing'", 1, 0},
+      {R"({"states": [{"name": 7}, {"name": "B"}]})", "Animations/Bad: states[0].name: expected a string", 1, 0},
+      {R"({"states": [{"name": "A"}, {"name": "A"}]})", "Animations/Bad: states[1].name: every state needs a unique", 1,
+       0},
+      {R"({"states": [{"name": "A", "speed": "fast"}]})", "Animations/Bad: states[0].speed: expected a number", 1, 0},
+      {R"({"states": [{"name": "A", "speed": 1e39}]})", "Animations/Bad: states[0].speed: ", 1, 0},
+      {R"({"states": [{"name": "A"}], "defaultState": "Z"})", "Animations/Bad: defaultState: default state 'Z'", 1, 0},
+      {R"({"states": [{"name": "A"}], "defaultState": 2})", "Animations/Bad: defaultState: expected a string", 1, 0},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "B", "exitTime": 1},
+                                                      {"from": "A", "to": "A", "exitTime": 1}]})",
+       "Animations/Bad: transitions[0].to: transition A -> B: unknown state", 1, 1},
       {R"({"states": [{"name": "A"}, {"name": "B"}], "transitions": [{"from": "A", "to": "B"}]})",
-       "needs conditions or an exit time"},
+       "Animations/Bad: transitions[0]: transition A -> B: needs conditions or an exit time", 2, 0},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": "end"}]})",
+       "Animations/Bad: transitions[0].exitTime: expected a number", 1, 0},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": -1}]})",
+       "Animations/Bad: transitions[0].exitTime: ", 1, 0},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "exitTime": 1, "duration": 1e39}]})",
+       "Animations/Bad: transitions[0].duration: ", 1, 1},
+      {R"({"states": [{"name": "A"}], "transitions": {"from": "A"}})", "Animations/Bad: transitions: expected a list",
+       1, 0},
       {R"({"parameters": [{"name": "F", "type": "float"}], "states": [{"name": "A"}],
           "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "F", "mode": "equals"}]}]})",
-       "does not fit"},
-      {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})", "needs a name and a type"},
-      {R"({"states": [{"name": "A"}], "defaultState": "Z"})", "default state 'Z'"},
+       "Animations/Bad: transitions[0].conditions[0].mode: mode 'equals' does not fit", 1, 0},
+      {R"({"parameters": [{"name": "F", "type": "float"}], "states": [{"name": "A"}],
+          "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "F", "mode": "less", "threshold": "x"}]}]})",
+       "Animations/Bad: transitions[0].conditions[0].threshold: expected a number", 1, 1},
+      {R"({"states": [{"name": "A"}], "transitions": [{"from": "A", "to": "A", "conditions": [{"parameter": "G"}]}]})",
+       "Animations/Bad: transitions[0].conditions[0].parameter: unknown parameter 'G'", 1, 0},
+      {R"({"parameters": [{"name": "P", "type": "colour"}], "states": [{"name": "A"}]})",
+       "Animations/Bad: parameters[0].type: parameter 'P' needs a name and a type", 1, 0},
+      {R"({"parameters": [{"name": "P", "type": "bool", "default": "yes"}], "states": [{"name": "A"}]})",
+       "Animations/Bad: parameters[0].default: expected true, false or a number", 1, 0},
+      {R"({"parameters": [{"name": "P", "type": "float", "default": 1e39}], "states": [{"name": "A"}]})",
+       "Animations/Bad: parameters[0].default: ", 1, 0},
+      {R"({"states": [)" + Repeat(R"({"name": "A"})", 1001) + "]}", "Animations/Bad: states: the list has 1001", -1, 0},
   };
-  LogCapture log;
   for (const auto& c : cases) {
-    std::string error;
-    auto ctl = AnimatorController::FromJson("Bad", nlohmann::json::parse(c.json), error);
-    EXPECT_EQ(ctl, nullptr) << c.json;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    auto ctl = testing_support::ReadBad<AnimatorController>(c.json, c.message, c.states < 0);
+    if (!ctl) continue;
+    EXPECT_EQ(static_cast<int>(ctl->states.size()), c.states) << c.json;
+    EXPECT_EQ(static_cast<int>(ctl->transitions.size()), c.transitions) << c.json;
+    // Defaults stand in for what was bad.
+    EXPECT_EQ(ctl->defaultState, 0) << c.json;
+    EXPECT_EQ(ctl->states[0].speed, 1.0f) << c.json;
+    EXPECT_EQ(ctl->states[0].clip, nullptr) << c.json;
+    for (const auto& p : ctl->parameters) EXPECT_EQ(p.defaultValue, 0.0f) << c.json;
+    for (const auto& t : ctl->transitions) {
+      EXPECT_EQ(t.duration, 0.0f) << c.json;
+      for (const auto& cond : t.conditions) EXPECT_EQ(cond.threshold, 0.0f) << c.json;
+    }
   }
 }
 
-TEST_F(AnimatorTest, BadClipsAreRejectedWithTheReason) {
+TEST_F(AnimatorTest, BadClipValuesAreReportedAndTheRestOfTheClipIsKept) {
   struct Case {
-    const char* json;
-    const char* reason;
+    std::string json;
+    const char* message;
+    int curves;  // curves kept
+    int keys;    // keys kept in the first curve
+    int events;
   } cases[] = {
-      {R"({"length": 0})", "'length'"},
-      {R"({"curves": [{"bone": "Arm", "property": "colour", "keys": [[0, 1]]}]})", "unknown property"},
-      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": []}]})", "non-empty"},
-      {R"({"curves": [{"bone": "Arm", "property": "position", "keys": [[0, 5]]}]})", "fitting 'position'"},
-      {R"({"events": [{"time": 0.5}]})", "'name'"},
+      {R"({"length": 0})", "Animations/Clips/Bad: length: 0 is outside", 0, 0, 0},
+      {R"({"length": -2})", "Animations/Clips/Bad: length: ", 0, 0, 0},
+      {R"({"length": "long"})", "Animations/Clips/Bad: length: expected a number", 0, 0, 0},
+      {R"({"length": 1e39})", "Animations/Clips/Bad: length: ", 0, 0, 0},
+      {R"({"loop": "yes"})", "Animations/Clips/Bad: loop: expected true or false", 0, 0, 0},
+      {R"({"curves": {"bone": "Arm"}})", "Animations/Clips/Bad: curves: expected a list", 0, 0, 0},
+      {R"({"curves": [7]})", "Animations/Clips/Bad: curves[0]: expected an object", 0, 0, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "colour", "keys": [[0, 1]]}]})",
+       "Animations/Clips/Bad: curves[0].property: unknown property 'colour'", 0, 0, 0},
+      {R"({"curves": [{"bone": "Arm", "keys": [[0, 1]]}]})", "Animations/Clips/Bad: curves[0].property: is missing", 0,
+       0, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": []}]})",
+       "Animations/Clips/Bad: curves[0].keys: a curve needs at least one key", 0, 0, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": {"0": 1}}]})",
+       "Animations/Clips/Bad: curves[0].keys: expected a list", 0, 0, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "position", "keys": [[0, 5], [1, [1, 1]]]}]})",
+       "Animations/Clips/Bad: curves[0].keys[0]: expected a vector", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": [[0, 5], [-1, 0]]}]})",
+       "Animations/Clips/Bad: curves[0].keys[1]: -1 is outside", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": [[1e39, 5], [0, 1e39], [0, 1]]}]})",
+       "Animations/Clips/Bad: curves[0].keys[1]: ", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": [["0", 5], [0], 3, [0, 1]]}]})",
+       "Animations/Clips/Bad: curves[0].keys[2]: a key must be [time, value]", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "piece", "keys": [[0, 5], [0, "B"]]}]})",
+       "Animations/Clips/Bad: curves[0].keys[0]: expected a string", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "active", "keys": [[0, 1], [0, true]]}]})",
+       "Animations/Clips/Bad: curves[0].keys[0]: expected true or false", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "interpolation": "cubic", "keys": [[0, 1]]}]})",
+       "Animations/Clips/Bad: curves[0].interpolation: unknown interpolation 'cubic'", 1, 1, 0},
+      {R"({"curves": [{"bone": 4, "property": "rotation", "keys": [[0, 1]]}]})",
+       "Animations/Clips/Bad: curves[0].bone: expected a string", 1, 1, 0},
+      {R"({"curves": [{"bone": "Arm", "property": "rotation", "keys": [)" + Repeat("[0, 1]", 10001) + "]}]}",
+       "Animations/Clips/Bad: curves[0].keys: the list has 10001 entries", 0, 0, 0},
+      {R"({"events": [{"time": 0.5}, {"time": 0.2, "name": "Hit"}]})",
+       "Animations/Clips/Bad: events[0].name: is missing", 0, 0, 1},
+      {R"({"events": [{"time": -0.5, "name": "Early"}]})", "Animations/Clips/Bad: events[0].time: ", 0, 0, 0},
+      {R"({"events": [{"time": "soon", "name": "Early"}]})", "Animations/Clips/Bad: events[0].time: expected a number",
+       0, 0, 0},
+      {R"({"events": "Hit"})", "Animations/Clips/Bad: events: expected a list", 0, 0, 0},
   };
   for (const auto& c : cases) {
-    std::string error;
-    EXPECT_EQ(AnimationClip::FromJson("Bad", nlohmann::json::parse(c.json), error), nullptr) << c.json;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    auto clip = testing_support::ReadBad<AnimationClip>(c.json, c.message, false);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->length, 1.0f) << c.json;
+    EXPECT_TRUE(clip->loop) << c.json;
+    ASSERT_EQ(static_cast<int>(clip->curves.size()), c.curves) << c.json;
+    if (c.curves > 0) {
+      EXPECT_EQ(static_cast<int>(clip->curves[0].keys.size()), c.keys) << c.json;
+      EXPECT_EQ(
+          clip->curves[0].interpolation == AnimationInterpolation::Linear,
+          clip->curves[0].property != AnimationProperty::Piece && clip->curves[0].property != AnimationProperty::Active)
+          << c.json;
+    }
+    EXPECT_EQ(static_cast<int>(clip->events.size()), c.events) << c.json;
   }
+  std::string error;
+  EXPECT_EQ(AnimationClip::FromJson("Bad", nlohmann::json::parse("[]"), error), nullptr);
+  EXPECT_NE(error.find("Animations/Clips/Bad"), std::string::npos) << error;
+}
+
+TEST_F(AnimatorTest, ClipKeysAndEventsAreSortedByTimeAndEventsStayWithinTheClip) {
+  std::string error;
+  auto clip = AnimationClip::FromJson("Unsorted", nlohmann::json::parse(R"({"length": 1,
+      "curves": [{"bone": "Arm", "property": "rotation", "keys": [[1, 90], [0, 0], [0.5, 45]]}],
+      "events": [{"time": 5, "name": "Late"}, {"time": 0.25, "name": "Early"}]})"),
+                                      error);
+  ASSERT_NE(clip, nullptr) << error;
+  const auto& keys = clip->curves[0].keys;
+  ASSERT_EQ(keys.size(), 3u);
+  EXPECT_EQ(keys[0].time, 0.0f);
+  EXPECT_EQ(keys[1].time, 0.5f);
+  EXPECT_EQ(keys[2].time, 1.0f);
+  EXPECT_FLOAT_EQ(clip->curves[0].SampleValue(0.75f).x, 67.5f);
+  ASSERT_EQ(clip->events.size(), 2u);
+  EXPECT_EQ(clip->events[0].name, "Early");
+  EXPECT_EQ(clip->events[1].time, 1.0f);
 }
 
 }  // namespace

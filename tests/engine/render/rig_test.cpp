@@ -1,9 +1,11 @@
 #include "engine/render/rig.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
+#include "bad_data.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/animator.h"
@@ -109,21 +111,80 @@ TEST_F(RigTest, RebuildReplacesTheBones) {
   EXPECT_EQ(rig->PieceRenderer("Head")->piece(), RigAtlas::Load("EnemyAtlas")->Find("Head"));
 }
 
-TEST_F(RigTest, BadDescriptionsAreRejectedWithTheReason) {
+// A chain of `depth` bones, each hanging from the one before.
+std::string BoneChain(int depth) {
+  std::string bones = R"({"name": "B0"})";
+  for (int i = 1; i < depth; ++i) bones += fmt::format(R"(, {{"name": "B{}", "parent": "B{}"}})", i, i - 1);
+  return R"({"bones": [)" + bones + "]}";
+}
+
+TEST_F(RigTest, BadBoneValuesAreReportedWithTheirPlaceAndTheRestOfTheRigIsKept) {
   struct Case {
-    const char* json;
-    const char* reason;
+    std::string json;
+    const char* message;  // logged, or the error of a refused rig
+    int bones;            // bones kept; -1: the rig is refused
   } cases[] = {
-      {R"({})", "'bones' list"},
-      {R"({"bones": [{"name": "A"}, {"name": "A"}]})", "declared twice"},
-      {R"({"bones": [{"name": "A", "parent": "Ghost"}]})", "parent 'Ghost'"},
-      {R"({"bones": [{"name": "A/B"}]})", "without '/'"},
-      {R"({"bones": [{"name": "A", "position": [1]}]})", "malformed position"},
+      {R"({})", "Rigs/Bad: bones: a rig needs a list", -1},
+      {R"({"bones": {"name": "A"}})", "Rigs/Bad: bones: expected a list", -1},
+      {R"({"bones": [{"name": "A"}, {"name": "A"}]})", "Rigs/Bad: bones[1].name: bone 'A' is declared twice", 1},
+      {R"({"bones": [{"name": "A", "parent": "Ghost"}]})", "Rigs/Bad: bones[0].parent: parent 'Ghost'", 1},
+      {R"({"bones": [{"name": "A", "parent": "A"}]})", "Rigs/Bad: bones[0].parent: parent 'A'", 1},
+      {R"({"bones": [{"name": "A/B"}, {"name": "C"}]})", "Rigs/Bad: bones[0].name: every bone needs a name", 1},
+      {R"({"bones": [{"name": 5}, {"name": "C"}]})", "Rigs/Bad: bones[0].name: expected a string", 1},
+      {R"({"bones": [{"parent": "C"}]})", "Rigs/Bad: bones[0].name: is missing", 0},
+      {R"({"bones": [7, {"name": "C"}]})", "Rigs/Bad: bones[0]: expected an object", 1},
+      {R"({"bones": [{"name": "A", "position": [1]}]})", "Rigs/Bad: bones[0].position: expected a vector", 1},
+      {R"({"bones": [{"name": "A", "position": [1e300, 0]}]})", "Rigs/Bad: bones[0].position: ", 1},
+      {R"({"bones": [{"name": "A", "scale": "big"}]})", "Rigs/Bad: bones[0].scale: expected a vector", 1},
+      {R"({"bones": [{"name": "A", "rotation": "left"}]})", "Rigs/Bad: bones[0].rotation: expected a number", 1},
+      {R"({"bones": [{"name": "A", "rotation": 1e39}]})", "Rigs/Bad: bones[0].rotation: ", 1},
+      {R"({"bones": [{"name": "A", "order": 1e10}]})", "Rigs/Bad: bones[0].order: ", 1},
+      {R"({"bones": [{"name": "A", "piece": ["Head"]}]})", "Rigs/Bad: bones[0].piece: expected a string", 1},
+      {R"({"atlas": 3, "bones": [{"name": "A"}]})", "Rigs/Bad: atlas: expected a string", 1},
+      {BoneChain(33), "hangs more than 32 bones deep", -1},
+      {BoneChain(257), "Rigs/Bad: bones: the list has 257 entries", -1},
   };
   for (const auto& c : cases) {
-    std::string error;
-    EXPECT_EQ(RigDescription::FromJson("Bad", nlohmann::json::parse(c.json), error), nullptr) << c.json;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    auto desc = testing_support::ReadBad<RigDescription>(c.json, c.message, c.bones < 0);
+    if (!desc) continue;
+    EXPECT_EQ(static_cast<int>(desc->bones.size()), c.bones) << c.json;
+    // What was bad keeps the bone's rest pose.
+    for (const auto& b : desc->bones) {
+      EXPECT_EQ(b.position, Vec2{}) << c.json;
+      EXPECT_EQ(b.scale, (Vec2{1, 1})) << c.json;
+      EXPECT_EQ(b.rotation, 0.0f) << c.json;
+      EXPECT_EQ(b.order, 0) << c.json;
+    }
+  }
+  std::string error;
+  EXPECT_NE(RigDescription::FromJson("Deep", nlohmann::json::parse(BoneChain(32)), error), nullptr) << error;
+}
+
+TEST_F(RigTest, ABoneWithoutItsParentIsLeftOutWhenTheRigIsBuilt) {
+  std::string error;
+  auto desc = RigDescription::FromJson(
+      "Bad", nlohmann::json::parse(R"({"bones": [{"name": "Hips"}, {"name": "Arm", "parent": "Ghost"}]})"), error);
+  ASSERT_NE(desc, nullptr) << error;
+  auto* rig = GameObject::Create("Character")->AddComponent<Rig>();
+  LogCapture log;
+  EXPECT_TRUE(rig->Build(*desc, nullptr));
+  EXPECT_EQ(rig->boneCount(), 1);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "bone 'Arm' has no parent"));
+}
+
+TEST_F(RigTest, AnAtlasKeepsItsGoodPiecesWhenOneIsBad) {
+  LogCapture log;
+  std::string error;
+  auto atlas = RigAtlas::FromJson("Skins/Bad", nlohmann::json::parse(R"({"pieces": {
+      "Head": {"shapes": [{"type": "circle", "radius": 0.5}]}, "Torso": 12}})"),
+                                  error);
+  ASSERT_NE(atlas, nullptr) << error;
+  EXPECT_NE(atlas->Find("Head"), nullptr);
+  EXPECT_EQ(atlas->Find("Torso"), nullptr);
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Rigs/Skins/Bad: pieces.Torso: ")) << log.lines().size();
+  for (const char* json : {R"({"pieces": []})", R"([1, 2])", R"({"pieces": "Head"})"}) {
+    EXPECT_EQ(RigAtlas::FromJson("Skins/Bad", nlohmann::json::parse(json), error), nullptr) << json;
+    EXPECT_NE(error.find("Rigs/Skins/Bad"), std::string::npos) << error;
   }
 }
 
