@@ -55,7 +55,9 @@ def parse_args():
 
 def is_sanitizer_build(binary):
     with open(binary, "rb") as f:
-        return b"AddressSanitizer" in f.read()
+        data = f.read()
+    # The runtimes reserve far more address space than a limit would allow.
+    return b"__asan_init" in data or b"__ubsan_handle" in data or b"__tsan_init" in data
 
 
 class Runner:
@@ -94,12 +96,14 @@ def game_files(resources, data):
 
 def make_fresh_data(runner, work):
     data = os.path.join(work, "fresh-data")
+    log = os.path.join(work, "fresh-data.log")
     code = runner.run([runner.args.binary, "--headless", "--data-dir", data, "--resources", runner.args.resources,
-                       "--seconds", "3"], os.path.join(work, "fresh-data.log"))
+                       "--seconds", "3"], log)
     names = os.listdir(data) if os.path.isdir(data) else []
     if code != 0 or not names:
-        sys.exit(f"the start-up run that makes the fresh data folder failed (exit {code}); "
-                 f"see {os.path.join(work, 'fresh-data.log')}")
+        # The temporary folder goes when the tool ends: the run's last words are shown here.
+        tail = "\n".join(read_output(log).splitlines()[-20:])
+        sys.exit(f"the start-up run that makes the fresh data folder failed (exit {code}):\n{tail}")
     return data
 
 
@@ -132,16 +136,25 @@ def read_output(path, limit=64 << 20):
         return (head + f.read()).decode(errors="replace")
 
 
-def shorten(line, limit=240):
+def shorten(line, limit=400):
     """A message line for the table: long runs of one character (a huge string) shown by count."""
     line = re.sub(r"(.)\1{19,}", lambda m: f"{m.group(1)}...({len(m.group(0))} times)", line)
     return line if len(line) <= limit else line[:limit] + "..."
 
 
+def crash_site(messages):
+    """Where a sanitizer stopped the run: its summary and the first frame in the game's code."""
+    summary = next((line for line in messages if line.startswith("SUMMARY:")), "")
+    frame = next((line.strip() for line in messages if re.match(r"\s*#\d+ .* in .*src/", line)
+                  and "libsanitizer" not in line), "")
+    runtime = next((line for line in messages if "runtime error:" in line), "")
+    return " | ".join(part for part in (runtime or summary, frame) if part)
+
+
 def judge(code, output, names):
     """(verdict, detail): verdict is None for a pass."""
     messages = [line for line in output.splitlines() if not line.startswith("[info]")]
-    last = shorten(next((line for line in reversed(messages) if line.strip()), ""))
+    last = shorten(crash_site(messages) or next((line for line in reversed(messages) if line.strip()), ""))
     if code is None:
         return "timeout", last
     if code < 0:
