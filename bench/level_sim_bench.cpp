@@ -3,39 +3,13 @@
 // fit the 60 fps budget.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/registrations.h"
-#include "core/game_scenes.h"
-#include "core/gameplay_helper.h"
-#include "core/scenes.h"
-#include "engine/core/log.h"
-#include "engine/object/engine.h"
 #include "engine/render/render_system.h"
+#include "game_room_run.h"
 
 namespace {
 
-struct LevelRun {
-  explicit LevelRun(int level) {
-    engine::Log::SetConsoleEnabled(false);
-    folder = (std::filesystem::temp_directory_path() / "tarvek-level-bench").string();
-    std::filesystem::remove_all(folder);
-    engine::EngineConfig c;
-    c.seed = 1;
-    c.dataDir = folder;
-    eng = std::make_unique<engine::Engine>(c);
-    app::RegisterAllComponents();
-    GameScenes::Register(*eng);
-    GameplayHelper::InitializeGameData(GameMode::Standard, level);
-    eng->LoadSceneImmediate(Scenes::GAME_ROOM);
-    for (int i = 0; i < 25; ++i) eng->Tick(0.02);  // the level settles: enemies land, sounds start
-  }
-  ~LevelRun() {
-    eng.reset();
-    std::filesystem::remove_all(folder);
-  }
-  std::string folder;
-  std::unique_ptr<engine::Engine> eng;
+struct LevelRun : GameRoomRun {
+  explicit LevelRun(int level) : GameRoomRun(level, "tarvek-level-bench") {}
 };
 
 // One frame of simulation (one fixed step), no drawing. The counter is game seconds simulated per

@@ -27,6 +27,7 @@
 #include "levels/levels_builder.h"
 #include "save/player_currency.h"
 #include "save/user_preferences.h"
+#include "skins/chests_shop.h"
 #include "skins/skins_manager.h"
 
 engine::Event<> GameController::OnOutcomeSettled;
@@ -307,6 +308,7 @@ engine::Coroutine GameController::WinSequence() {
     if (PlayerData* player = Data()) player->levelsCompleted = engine::SaturatingAdd(player->levelsCompleted, 1);
     const int skulls = GetKillsFromGameMode(mode);
     PlayerCurrency::AddMoney(coins);
+    if (chestShopPrefab.IsSet() && ChestsShop::CanBeShown()) chestShopPrefab.Instantiate();
     if (EndPanelsFactory* factory = endPanelsFactory.get()) factory->CreateWinPanel(CurrentWorldId(), coins, skulls);
     ResetKillsInGameMode(mode);
     SettleOutcome();

@@ -13,6 +13,7 @@
 #include "localisation/language_controller.h"
 #include "save/user_preferences.h"
 #include "skins/skins_manager.h"
+#include "ui/back_manager.h"
 
 void LoadingSceneController::Start() { StartCoroutine(StartUp()); }
 
@@ -35,6 +36,7 @@ void LoadingSceneController::StartServices() {
   SkinsManager::instance();
   GameModeDataManager::instance();
   GameProgress::instance();
+  BackManager::instance();  // the back key works from the first screen on
   if (!AudioController::instance) AudioController::Create();
   if (!VibrationController::Instance) {
     engine::GameObject::Create("VibrationController")->AddComponent<VibrationController>();

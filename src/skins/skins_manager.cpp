@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "save/user_preferences.h"
+#include "skins/skin_sprites.h"
 
 namespace {
 PlayerData& Data() { return UserPreferences::instance()->playerData; }
@@ -17,6 +18,7 @@ bool Listed(const std::string& id) {
 void SkinsManager::Awake() {
   Singleton<SkinsManager>::Awake();
   skinsList = SkinsList::Load();
+  RegisterSkinIcons(skinsList);
   for (auto& s : skinsList) s.isUnlocked = s.isDefault || Listed(s.id);
   if (Data().equipedSkinId.empty()) InitializeDefaultSkin(skinsList);
 }
@@ -39,9 +41,8 @@ void SkinsManager::InitializeDefaultSkin(SkinsList& list) {
 
 std::vector<SkinData*> SkinsManager::GetRandomLockedSkins(int amount) {
   std::vector<SkinData*> locked = skinsList.GetLockedSkins();
-  int n = static_cast<int>(locked.size());
-  for (int i = 0; i + 1 < n; ++i) std::swap(locked[static_cast<size_t>(i)], locked[static_cast<size_t>(engine::Random::Range(i, n))]);
-  locked.resize(static_cast<size_t>(std::clamp(amount, 0, n)));
+  engine::Random::Shuffle(locked);
+  locked.resize(static_cast<size_t>(std::clamp(amount, 0, static_cast<int>(locked.size()))));
   return locked;
 }
 

@@ -2,7 +2,10 @@
 
 #include "engine/assets/component_registration.h"
 #include "ui/character_preview_image.h"
+#include "ui/end_panels_registry.h"
 #include "ui/menu_buttons.h"
+#include "ui/mode_icons.h"
+#include "ui/panels_registry.h"
 #include "ui/restart_button.h"
 #include "ui/ui_current_level.h"
 
@@ -16,4 +19,7 @@ void RegisterGameUiComponents() {
   RegisterComponent<BackToMenuButton>("BackToMenuButton").Operation("BackToMenu", &BackToMenuButton::BackToMenu);
   RegisterComponent<RestartButton>("RestartButton").Operation("OnRestart", &RestartButton::OnRestart);
   RegisterComponent<UI_CurrentLevel>("UI_CurrentLevel");
+  RegisterPanelComponents();
+  RegisterEndPanelComponents();
+  RegisterModeIcons();
 }

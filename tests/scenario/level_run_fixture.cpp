@@ -27,8 +27,9 @@ namespace testing_support {
 std::string MakeLevelsOverlay(const std::string& gameResources) {
   std::string overlay = MakeTempFolder("tarvek-levels-");
   const fs::path tests = fs::path(TARVEK_TEST_DATA_DIR) / "levels";
+  // The test levels are copied: the game follows links only into its own shipped resources.
   for (const auto& entry : fs::directory_iterator(tests))
-    fs::create_directory_symlink(entry.path(), fs::path(overlay) / entry.path().filename());
+    fs::copy(entry.path(), fs::path(overlay) / entry.path().filename(), fs::copy_options::recursive);
   for (const auto& entry : fs::directory_iterator(gameResources)) {
     fs::path link = fs::path(overlay) / entry.path().filename();
     if (fs::exists(fs::symlink_status(link))) continue;

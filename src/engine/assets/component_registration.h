@@ -17,6 +17,8 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <climits>
+#include <limits>
 #include <list>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -34,7 +36,9 @@ namespace engine {
 
 namespace detail {
 bool ReadBool(const nlohmann::json& v, bool& out, FieldReader& r);
-bool ReadInteger(const nlohmann::json& v, long long& out, FieldReader& r);
+// A whole number from min to max (the range of the field's type).
+bool ReadInteger(const nlohmann::json& v, long long& out, long long min, long long max, FieldReader& r);
+// A finite number within the engine's sane magnitude.
 bool ReadNumber(const nlohmann::json& v, double& out, FieldReader& r);
 bool ReadString(const nlohmann::json& v, std::string& out, FieldReader& r);
 bool ReadVec2(const nlohmann::json& v, Vec2& out, FieldReader& r);
@@ -70,7 +74,12 @@ struct FieldCodec {
       return detail::ReadBool(v, out, r);
     } else if constexpr (std::is_integral_v<T>) {
       long long x = 0;
-      if (!detail::ReadInteger(v, x, r)) return false;
+      constexpr long long kMin = static_cast<long long>(std::numeric_limits<T>::min());
+      constexpr long long kMax =
+          static_cast<unsigned long long>(std::numeric_limits<T>::max()) > static_cast<unsigned long long>(LLONG_MAX)
+              ? LLONG_MAX
+              : static_cast<long long>(std::numeric_limits<T>::max());
+      if (!detail::ReadInteger(v, x, kMin, kMax, r)) return false;
       out = static_cast<T>(x);
       return true;
     } else if constexpr (std::is_floating_point_v<T>) {

@@ -1,70 +1,52 @@
 // Reading authored JSON values into fields, and text into operation arguments.
 #include <cctype>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/component_registration.h"
 #include "engine/assets/resources.h"
+#include "engine/assets/templates.h"
 #include "engine/core/color_text.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 
 namespace engine::detail {
 
+// Every check below is the shared one of JsonValue: one set of type and range rules for all data.
 bool ReadBool(const nlohmann::json& v, bool& out, FieldReader& r) {
-  if (!v.is_boolean()) {
-    r.Error("expected true or false");
-    return false;
-  }
-  out = v.get<bool>();
-  return true;
+  std::string why;
+  if (JsonValue::Bool(v, out, why)) return true;
+  r.Error(why);
+  return false;
 }
 
-bool ReadInteger(const nlohmann::json& v, long long& out, FieldReader& r) {
-  if (v.is_number_integer()) {
-    out = v.get<long long>();
-    return true;
-  }
-  if (v.is_number_float()) {
-    double d = v.get<double>();
-    if (std::isfinite(d) && d == std::floor(d) && std::fabs(d) < 9.0e15) {
-      out = static_cast<long long>(d);
-      return true;
-    }
-  }
-  r.Error("expected a whole number");
+bool ReadInteger(const nlohmann::json& v, long long& out, long long min, long long max, FieldReader& r) {
+  std::string why;
+  if (JsonValue::Int(v, out, min, max, why)) return true;
+  r.Error(why);
   return false;
 }
 
 bool ReadNumber(const nlohmann::json& v, double& out, FieldReader& r) {
-  if (!v.is_number()) {
-    r.Error("expected a number");
-    return false;
-  }
-  out = v.get<double>();
-  return true;
+  std::string why;
+  if (JsonValue::Number(v, out, -kMaxMagnitude, kMaxMagnitude, why)) return true;
+  r.Error(why);
+  return false;
 }
 
 bool ReadString(const nlohmann::json& v, std::string& out, FieldReader& r) {
-  if (!v.is_string()) {
-    r.Error("expected a string");
-    return false;
-  }
-  out = v.get<std::string>();
-  return true;
+  std::string why;
+  if (JsonValue::String(v, out, kMaxStringLength, why)) return true;
+  r.Error(why);
+  return false;
 }
 
 bool ReadVec2(const nlohmann::json& v, Vec2& out, FieldReader& r) {
-  if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
-    out = {v[0].get<float>(), v[1].get<float>()};
-    return true;
-  }
-  if (v.is_object() && v.size() == 2 && v.contains("x") && v.contains("y") && v["x"].is_number() &&
-      v["y"].is_number()) {
-    out = {v["x"].get<float>(), v["y"].get<float>()};
-    return true;
-  }
-  r.Error("expected a vector [x, y]");
+  std::string why;
+  if (JsonValue::Vector(v, out, kMaxMagnitude, why)) return true;
+  r.Error(why);
   return false;
 }
 
@@ -75,21 +57,18 @@ bool ReadColor(const nlohmann::json& v, Color& out, FieldReader& r) {
       return true;
     }
   } else if (v.is_array() && (v.size() == 3 || v.size() == 4)) {
-    float c[4] = {1, 1, 1, 1};
+    double c[4] = {1, 1, 1, 1};
     bool ok = true;
-    for (size_t i = 0; i < v.size(); ++i) {
+    for (size_t i = 0; i < v.size() && ok; ++i) {
       if (!v[i].is_number()) {
         ok = false;
-        break;
-      }
-      c[i] = v[i].get<float>();
-      if (c[i] < 0.0f || c[i] > 1.0f) {
+      } else if (std::string why; !JsonValue::Number(v[i], c[i], 0.0, 1.0, why)) {
         r.Error("colour channels go from 0 to 1");
         return false;
       }
     }
     if (ok) {
-      out = {c[0], c[1], c[2], c[3]};
+      out = {static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2]), static_cast<float>(c[3])};
       return true;
     }
   }
@@ -102,8 +81,10 @@ bool ReadEnum(const nlohmann::json& v, const EnumInfo* info, int& out, FieldRead
     r.Error("this field's enum type has no registration");
     return false;
   }
-  if (v.is_number_integer()) {
-    out = v.get<int>();
+  if (v.is_number()) {
+    long long value = 0;
+    if (!ReadInteger(v, value, INT_MIN, INT_MAX, r)) return false;
+    out = static_cast<int>(value);
     return true;
   }
   if (v.is_string()) {
@@ -136,13 +117,19 @@ void ReadRecord(const nlohmann::json& v, void* record, const RecordType& type, F
   }
 }
 
+namespace {
+std::shared_ptr<const std::vector<std::string>> BuildOrigin() {
+  return std::make_shared<const std::vector<std::string>>(Templates::BuildChain());
+}
+}  // namespace
+
 bool ReadTemplateRef(const nlohmann::json& v, TemplateRef& out, FieldReader& r) {
   if (v.is_null() || (v.is_string() && v.get<std::string>().empty())) {
     out = {};
     return true;
   }
   if (v.is_object()) {
-    out = {"", std::make_shared<const nlohmann::json>(v)};
+    out = {"", std::make_shared<const nlohmann::json>(v), BuildOrigin()};
     return true;
   }
   if (!v.is_string()) {
@@ -158,7 +145,7 @@ bool ReadTemplateRef(const nlohmann::json& v, TemplateRef& out, FieldReader& r) 
     r.Error("template '" + path + "' couldn't be found");
     return false;
   }
-  out = {path, nullptr};
+  out = {path, nullptr, BuildOrigin()};
   return true;
 }
 
@@ -217,8 +204,9 @@ bool TextToDouble(std::string_view text, double& out) {
   double value = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
   if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return false;
-  out = value;
-  return true;
+  // Typed numbers meet the same bounds as authored ones ("inf", "1e39" are refused).
+  std::string why;
+  return JsonValue::Number(nlohmann::json(value), out, -kMaxMagnitude, kMaxMagnitude, why);
 }
 
 bool TextToJson(std::string_view text, nlohmann::json& out) {

@@ -1,11 +1,13 @@
 #include "engine/assets/resources.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
 
@@ -25,28 +27,55 @@ std::map<std::string, CacheEntry>& Cache() {
   return cache;
 }
 
-std::optional<std::string> Find(std::string_view path) {
-  const std::string base = RootDir() + "/" + std::string(path);
-  std::error_code ec;
-  for (const char* ext : kExtensions) {
-    std::string candidate = base + ext;
-    if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
-  }
-  return std::nullopt;
+namespace fs = std::filesystem;
+
+// True when `inside` is `root` or lies under it (both already resolved).
+bool IsWithin(const fs::path& inside, const fs::path& root) {
+  auto [rootEnd, insideIt] = std::mismatch(root.begin(), root.end(), inside.begin(), inside.end());
+  return rootEnd == root.end();
 }
 
-// Line and column (both from 1) of a byte offset in the text.
-std::pair<int, int> LineAndColumn(const std::string& text, size_t byte) {
-  int line = 1, column = 1;
-  for (size_t i = 0; i < byte && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
+// The file's real location (symlinks followed), or nothing when it is missing. A file whose
+// real location lies outside the resources folder is refused with an error: a link inside the
+// folder must not hand out what the folder does not hold. Links into the game's own shipped
+// resources are the one exception: a folder given with --resources may borrow from them.
+// Real locations of resource folders by the name they were given, resolved once: every lookup
+// needs them.
+std::map<std::string, fs::path>& RealFolders() {
+  static std::map<std::string, fs::path> resolved;
+  return resolved;
+}
+
+const fs::path& RealFolder(const std::string& folder) {
+  std::map<std::string, fs::path>& resolved = RealFolders();
+  auto it = resolved.find(folder);
+  if (it == resolved.end()) {
+    std::error_code ec;
+    fs::path real = fs::weakly_canonical(folder, ec);
+    it = resolved.emplace(folder, ec ? fs::path() : real).first;
   }
-  return {line, column};
+  return it->second;
+}
+
+std::optional<std::string> Find(std::string_view path) {
+  std::error_code ec;
+  const fs::path& root = RealFolder(RootDir());
+  const fs::path& shipped = RealFolder(TARVEK_RESOURCES_DIR);
+  if (root.empty()) return std::nullopt;
+  const std::string base = RootDir() + "/" + std::string(path);
+  for (const char* ext : kExtensions) {
+    std::string candidate = base + ext;
+    if (!fs::is_regular_file(candidate, ec)) continue;
+    fs::path real = fs::canonical(candidate, ec);
+    if (ec) continue;
+    if (!IsWithin(real, root) && (shipped.empty() || !IsWithin(real, shipped))) {
+      Log::Error("Resource '{}' was refused: '{}' leads to '{}', outside the resources folder", path, candidate,
+                 real.string());
+      return std::nullopt;
+    }
+    return real.string();
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -91,6 +120,13 @@ std::shared_ptr<const std::string> LoadText(std::string_view path) {
   }
   CacheEntry& entry = Cache()[*file];
   if (entry.text) return entry.text;
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(*file, ec); !ec && size > kMaxDataFileBytes) {
+    Cache().erase(*file);
+    Log::Error("Resource '{}' ({}) is {} bytes long, more than the {} bytes a data file may have", path, *file, size,
+               kMaxDataFileBytes);
+    return nullptr;
+  }
   std::ifstream in(*file, std::ios::binary);
   if (!in) {
     Cache().erase(*file);
@@ -106,21 +142,24 @@ std::shared_ptr<const std::string> LoadText(std::string_view path) {
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path) {
   std::shared_ptr<const std::string> text = LoadText(path);
   if (!text) return nullptr;
-  std::string file = *Find(path);
-  CacheEntry& entry = Cache()[file];
+  std::optional<std::string> file = Find(path);
+  if (!file) return nullptr;
+  CacheEntry& entry = Cache()[*file];
   if (entry.json) return entry.json;
-  try {
-    // Authored files may carry comments.
-    entry.json = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text, nullptr, true, true));
-  } catch (const nlohmann::json::parse_error& e) {
-    size_t byte = e.byte > 0 ? e.byte - 1 : 0;
-    auto [line, column] = LineAndColumn(*text, byte);
-    Log::Error("Resource '{}' ({}) is not valid JSON: line {}, column {}: {}", path, file, line, column, e.what());
+  std::string error;
+  // Authored files may carry comments.
+  std::optional<nlohmann::json> parsed = ParseJson(*text, error, true);
+  if (!parsed) {
+    Log::Error("Resource '{}' ({}) is {}", path, *file, error);
     return nullptr;
   }
+  entry.json = std::make_shared<const nlohmann::json>(std::move(*parsed));
   return entry.json;
 }
 
-void ClearCache() { Cache().clear(); }
+void ClearCache() {
+  Cache().clear();
+  RealFolders().clear();
+}
 
 }  // namespace engine::Resources

@@ -1,7 +1,8 @@
 #pragma once
 // Authored data loaded by path from the resources folder ("Standard/Level1_1", "SkinsList").
 // A path names a file without its extension: .json is tried first, then .ini, then .txt.
-// Paths must stay inside the folder; loaded text and parsed JSON are cached per path.
+// Paths must stay inside the folder, also once symlinks are followed; loaded text and parsed
+// JSON are cached per file.
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -15,7 +16,8 @@ namespace Resources {
 // The resources folder: EngineConfig::resourcesDir of the running engine, else the built-in one.
 std::string RootDir();
 
-// True when the path is well formed and names an existing file (no log either way).
+// True when the path is well formed and names an existing file inside the folder (a file whose
+// real location is outside is refused with an error log; a missing one is not logged).
 bool Exists(std::string_view path);
 // The file's full location, or nothing (a refused path logs an error; a missing file does not).
 std::optional<std::string> Locate(std::string_view path);
@@ -25,7 +27,7 @@ std::shared_ptr<const std::string> LoadText(std::string_view path);
 // The parsed file, or null with an error log naming the file and the parse position.
 std::shared_ptr<const nlohmann::json> LoadJson(std::string_view path);
 
-// Drops every cached file (tools and tests that rewrite resources).
+// Drops every cached file and resolved folder (tools and tests that rewrite resources).
 void ClearCache();
 
 // A path is accepted when it is relative, uses '/' only and has no empty, "." or ".." part.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -14,6 +15,9 @@ class Transform;
 struct TemplateRef {
   std::string path;                            // a template file under resources/
   std::shared_ptr<const nlohmann::json> tree;  // or an inline object tree
+  // The templates that were being built when this reference was read: building one of them
+  // again from here would never end, so it is refused (null: made in code, nothing to refuse).
+  std::shared_ptr<const std::vector<std::string>> origin;
 
   bool IsSet() const { return !path.empty() || tree != nullptr; }
   explicit operator bool() const { return IsSet(); }

@@ -1,6 +1,7 @@
 #include "engine/assets/templates.h"
 
 #include <algorithm>
+#include <climits>
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -25,7 +26,42 @@ struct Build {
   std::vector<std::string> files;
   GameObject* root = nullptr;
   bool rootActive = true;
+  int depth = 0;    // of the object being built, across nested templates
+  int objects = 0;  // built so far
 };
+
+// See BuildChain(): every file under way on this thread, across instantiations.
+thread_local std::vector<std::string> tChain;
+
+// Adds a file to the chain while it is built (and, for a whole instantiation, woken).
+class ChainLink {
+ public:
+  explicit ChainLink(std::string file) { tChain.push_back(std::move(file)); }
+  ~ChainLink() { tChain.pop_back(); }
+  ChainLink(const ChainLink&) = delete;
+  ChainLink& operator=(const ChainLink&) = delete;
+};
+
+// Puts a reference's own chain in place while it builds, restoring the running one after: a
+// factory's Start runs outside any build, yet what it makes descends from its template.
+class ChainBase {
+ public:
+  explicit ChainBase(const std::shared_ptr<const std::vector<std::string>>& origin) : saved_(tChain) {
+    if (origin) tChain = *origin;
+  }
+  ~ChainBase() { tChain = std::move(saved_); }
+  ChainBase(const ChainBase&) = delete;
+  ChainBase& operator=(const ChainBase&) = delete;
+
+ private:
+  std::vector<std::string> saved_;
+};
+
+std::string ChainText(const std::vector<std::string>& chain, std::string_view last) {
+  std::string text;
+  for (const std::string& file : chain) text += file + " -> ";
+  return text + std::string(last);
+}
 
 // Where in which file an object is being built.
 struct Site {
@@ -72,7 +108,7 @@ void ApplyObjectKeys(const json& node, GameObject* object, const Site& site, Bui
       }
     } else {
       long long layer = 0;
-      if (detail::ReadInteger(*it, layer, r)) {
+      if (detail::ReadInteger(*it, layer, LLONG_MIN, LLONG_MAX, r)) {
         if (layer < 0 || layer >= TemplateLayers::kCount) {
           r.Error("a layer goes from 0 to 31");
         } else {
@@ -99,9 +135,10 @@ void ApplyObjectKeys(const json& node, GameObject* object, const Site& site, Bui
   if (auto it = node.find("scale"); it != node.end()) {
     FieldReader r = reader("scale");
     Vec2 s;
+    double k = 1;
     if (it->is_number()) {
-      float k = it->get<float>();
-      object->transform()->SetLocalScale({k, k});
+      if (detail::ReadNumber(*it, k, r))
+        object->transform()->SetLocalScale({static_cast<float>(k), static_cast<float>(k)});
     } else if (detail::ReadVec2(*it, s, r)) {
       object->transform()->SetLocalScale(s);
     }
@@ -275,6 +312,7 @@ GameObject* BuildNested(const json& node, Transform* parent, const std::string& 
     return nullptr;
   }
   build.files.push_back(nested);
+  ChainLink link(nested);
   GameObject* object = BuildNode(*tree, parent, nested, "", build);
   build.files.pop_back();
   return object;
@@ -286,6 +324,16 @@ GameObject* BuildNode(const json& node, Transform* parent, const std::string& fi
     Site{file, ChildPath(parentPath, "?")}.Error("expected an object");
     return nullptr;
   }
+  if (build.depth >= kMaxObjectDepth) {
+    Site{file, ChildPath(parentPath, "?")}.Error("objects nest deeper than " + std::to_string(kMaxObjectDepth) +
+                                                 " levels: this one is left out with what it holds");
+    return nullptr;
+  }
+  if (build.objects >= kMaxObjects) {
+    Site{file, ChildPath(parentPath, "?")}.Error("the template builds more than " + std::to_string(kMaxObjects) +
+                                                 " objects: the rest are left out");
+    return nullptr;
+  }
   GameObject* object = nullptr;
   const bool isInstance = node.contains("template");
   if (isInstance) {
@@ -293,6 +341,7 @@ GameObject* BuildNode(const json& node, Transform* parent, const std::string& fi
     if (!object) return nullptr;
   } else {
     object = GameObject::Create("GameObject", parent);
+    ++build.objects;
     if (!build.root) {
       // Built inactive: nothing wakes before its fields and references are set.
       build.root = object;
@@ -316,7 +365,9 @@ GameObject* BuildNode(const json& node, Transform* parent, const std::string& fi
     if (!it->is_array()) {
       site.Error("\"children\" must be a list");
     } else {
+      ++build.depth;
       for (const json& child : *it) BuildNode(child, object->transform(), file, site.path, build);
+      --build.depth;
     }
   }
   if (auto it = node.find("set"); it != node.end()) ApplyOverrides(*it, object, site, build);
@@ -326,6 +377,12 @@ GameObject* BuildNode(const json& node, Transform* parent, const std::string& fi
 
 GameObject* InstantiateImpl(const json& tree, const std::string& file, Transform* parent,
                             std::optional<std::pair<Vec2, float>> pose) {
+  if (static_cast<int>(tChain.size()) >= kMaxInstanceChain) {
+    Log::Error("Template '{}' couldn't be built: templates instantiate templates more than {} deep: {}", file,
+               kMaxInstanceChain, ChainText(tChain, file));
+    return nullptr;
+  }
+  ChainLink link(file);  // held while the new objects wake: their Awake may instantiate more
   Build build;
   build.files.push_back(file);
   GameObject* root = nullptr;
@@ -365,6 +422,8 @@ GameObject* InstantiatePath(std::string_view path, Transform* parent, std::optio
 
 }  // namespace
 
+std::vector<std::string> BuildChain() { return tChain; }
+
 GameObject* Instantiate(std::string_view path, Transform* parent) { return InstantiatePath(path, parent, {}); }
 
 GameObject* Instantiate(std::string_view path, Transform* parent, Vec2 worldPosition, float worldRotation) {
@@ -384,22 +443,38 @@ GameObject* InstantiateTree(const nlohmann::json& tree, std::string_view name, T
 
 namespace engine {
 
-GameObject* TemplateRef::Instantiate(Transform* parent) const {
-  if (tree) return Templates::InstantiateTree(*tree, "inline template", parent);
-  if (path.empty()) {
+namespace {
+
+// Builds a reference's template with its own chain in place, refusing one already in it.
+template <class Make>
+GameObject* InstantiateRef(const TemplateRef& ref, Make make) {
+  if (!ref.tree && ref.path.empty()) {
     Log::Error("An unset template can't be instantiated");
     return nullptr;
   }
-  return Templates::Instantiate(path, parent);
+  Templates::ChainBase base(ref.origin);
+  if (!ref.path.empty() &&
+      std::find(Templates::tChain.begin(), Templates::tChain.end(), ref.path) != Templates::tChain.end()) {
+    Log::Error("Template '{}' couldn't be built: it instantiates itself through an object reference: {}", ref.path,
+               Templates::ChainText(Templates::tChain, ref.path));
+    return nullptr;
+  }
+  return make();
+}
+
+}  // namespace
+
+GameObject* TemplateRef::Instantiate(Transform* parent) const {
+  return InstantiateRef(*this, [&] {
+    return tree ? Templates::InstantiateTree(*tree, "inline template", parent) : Templates::Instantiate(path, parent);
+  });
 }
 
 GameObject* TemplateRef::Instantiate(Transform* parent, Vec2 worldPosition, float worldRotation) const {
-  if (tree) return Templates::InstantiateTree(*tree, "inline template", parent, worldPosition, worldRotation);
-  if (path.empty()) {
-    Log::Error("An unset template can't be instantiated");
-    return nullptr;
-  }
-  return Templates::Instantiate(path, parent, worldPosition, worldRotation);
+  return InstantiateRef(*this, [&] {
+    return tree ? Templates::InstantiateTree(*tree, "inline template", parent, worldPosition, worldRotation)
+                : Templates::Instantiate(path, parent, worldPosition, worldRotation);
+  });
 }
 
 }  // namespace engine

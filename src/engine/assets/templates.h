@@ -7,7 +7,9 @@
 // so Awake and OnEnable see the authored values. A bad part logs one error naming the file, the
 // object path and the field, and the rest of the tree still loads.
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -31,6 +33,19 @@ GameObject* InstantiateTree(const nlohmann::json& tree, std::string_view name, T
 // Nested templates deeper than this are refused (a template that includes itself is caught
 // before that, by name).
 constexpr int kMaxNesting = 16;
+// Objects inside objects deeper than this (counted across nested templates) are left out, with
+// what they hold; authored trees stay under 15.
+constexpr int kMaxObjectDepth = 64;
+// One instantiation builds at most this many objects; the rest are left out.
+constexpr int kMaxObjects = 20000;
+// Templates that instantiate templates through object references (a factory's prefab whose own
+// factory makes another), at most this many in a row.
+constexpr int kMaxInstanceChain = 32;
+
+// The templates being built on this thread, outermost first, through nested templates and the
+// object references that started them. A template reference read now keeps it, so it refuses
+// to build any of them again.
+std::vector<std::string> BuildChain();
 
 }  // namespace Templates
 

@@ -2,6 +2,8 @@
 // The engine's one random generator (PCG32). Its sequence depends only on the seed, so a run
 // with a fixed seed is repeatable on every machine.
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "engine/core/math.h"
 
@@ -18,5 +20,13 @@ int Range(int min, int max);
 float Range(float min, float max);
 Vec2 insideUnitCircle();
 Vec2 onUnitCircle();
+
+// Shuffles in place: each position from the first to the second-to-last swaps with one drawn
+// uniformly from itself to the end.
+template <class T>
+void Shuffle(std::vector<T>& items) {
+  const int n = static_cast<int>(items.size());
+  for (int i = 0; i + 1 < n; ++i) std::swap(items[static_cast<size_t>(i)], items[static_cast<size_t>(Range(i, n))]);
+}
 
 }  // namespace engine::Random

@@ -3,6 +3,8 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <cmath>
+
 #include "engine/core/math.h"
 #include "engine/object/game_object.h"
 #include "engine/object/transform.h"
@@ -10,6 +12,14 @@
 namespace engine {
 
 class Collider2D;
+
+// Box2D asserts (and aborts, even in release) on values that are not numbers, and its bounding
+// boxes overflow past this: every coordinate and size handed to it is checked against it first.
+inline constexpr float kMaxPhysicsCoordinate = 1.0e7f;
+
+inline bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+inline bool InReach(float v) { return std::isfinite(v) && std::fabs(v) <= kMaxPhysicsCoordinate; }
+inline bool InReach(Vec2 v) { return InReach(v.x) && InReach(v.y); }
 
 inline b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
 inline Vec2 FromB2(const b2Vec2& v) { return {v.x, v.y}; }

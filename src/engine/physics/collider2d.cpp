@@ -77,6 +77,11 @@ void Collider2D::CreateFixtures() {
     body_ = body;
     rigidbody_ = rb;
   } else {
+    if (!InReach(t->position()) || !std::isfinite(t->rotation())) {
+      Log::Error("Collider on '{}' is placed at a position that is not a number or out of reach; it makes no shape",
+                 gameObject()->name());
+      return;
+    }
     b2BodyDef def;
     def.type = b2_staticBody;
     def.position = ToB2(t->position());

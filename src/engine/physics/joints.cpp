@@ -1,6 +1,7 @@
 #include "engine/physics/joints.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/physics/box2d_util.h"
@@ -80,9 +81,18 @@ void Joint2D::Apply() {
   if (hadConnectedBody_ && !other) return;
   b2Body* b = other ? other->EnsureBody() : world_->groundBody();
   if (!a || !b || a == b) return;
+  if (!InReach(anchor_) || (!autoConfigureConnectedAnchor_ && !InReach(connectedAnchor_)) || !SaneSettings()) {
+    Log::Error("Joint on '{}' has an anchor or a setting that is not a number or out of reach; it holds nothing",
+               gameObject()->name());
+    return;
+  }
   Vec2 worldAnchor = FromB2(a->GetWorldPoint(ToB2(anchor_)));
   if (autoConfigureConnectedAnchor_) connectedAnchor_ = FromB2(b->GetLocalPoint(ToB2(worldAnchor)));
   Vec2 worldConnected = FromB2(b->GetWorldPoint(ToB2(connectedAnchor_)));
+  if (!InReach(worldAnchor) || !InReach(worldConnected)) {
+    Log::Error("Joint on '{}' has an anchor out of reach; it holds nothing", gameObject()->name());
+    return;
+  }
   joint_ = CreateJoint(a, b, worldAnchor, worldConnected);
   if (joint_) joint_->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
 }
@@ -111,6 +121,8 @@ void DistanceJoint2D::SetMaxDistanceOnly(bool on) {
   maxDistanceOnly_ = on;
   MarkDirty();
 }
+
+bool DistanceJoint2D::SaneSettings() const { return autoConfigureDistance_ || InReach(distance_); }
 
 b2Joint* DistanceJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vec2 worldAnchor, Vec2 worldConnectedAnchor) {
   if (autoConfigureDistance_) distance_ = Vec2::Distance(worldAnchor, worldConnectedAnchor);
@@ -144,6 +156,10 @@ void HingeJoint2D::SetUseMotor(bool on) {
 void HingeJoint2D::SetMotor(const JointMotor2D& motor) {
   motor_ = motor;
   if (!joint_) return;
+  if (!SaneSettings()) {
+    MarkDirty();  // rebuilt next step, where the bad setting is reported
+    return;
+  }
   Revolute(joint_)->SetMotorSpeed(motor.motorSpeed * kDeg2Rad);
   Revolute(joint_)->SetMaxMotorTorque(std::max(motor.maxMotorTorque, 0.0f));
   joint_->GetBodyA()->SetAwake(true);
@@ -157,6 +173,10 @@ void HingeJoint2D::SetUseLimits(bool on) {
 
 void HingeJoint2D::SetLimits(const JointAngleLimits2D& limits) {
   limits_ = limits;
+  if (!SaneSettings()) {
+    MarkDirty();
+    return;
+  }
   if (joint_)
     Revolute(joint_)->SetLimits(std::min(limits.min, limits.max) * kDeg2Rad,
                                 std::max(limits.min, limits.max) * kDeg2Rad);
@@ -166,6 +186,11 @@ float HingeJoint2D::jointAngle() const { return joint_ ? Revolute(joint_)->GetJo
 float HingeJoint2D::jointSpeed() const { return joint_ ? Revolute(joint_)->GetJointSpeed() * kRad2Deg : 0.0f; }
 float HingeJoint2D::GetMotorTorque(float inverseDeltaTime) const {
   return joint_ ? Revolute(joint_)->GetMotorTorque(inverseDeltaTime) : 0.0f;
+}
+
+bool HingeJoint2D::SaneSettings() const {
+  return std::isfinite(motor_.motorSpeed) && std::isfinite(motor_.maxMotorTorque) && std::isfinite(limits_.min) &&
+         std::isfinite(limits_.max);
 }
 
 b2Joint* HingeJoint2D::CreateJoint(b2Body* own, b2Body* connected, Vec2 worldAnchor, Vec2 worldConnectedAnchor) {

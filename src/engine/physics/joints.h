@@ -49,6 +49,8 @@ class Joint2D : public Component {
  protected:
   // Creates the joint between the two bodies; anchors are given in world space.
   virtual b2Joint* CreateJoint(b2Body* own, b2Body* connected, Vec2 worldAnchor, Vec2 worldConnectedAnchor) = 0;
+  // False when a setting is not a number (or out of reach): the joint is then not built.
+  virtual bool SaneSettings() const = 0;
   void MarkDirty();
 
   PhysicsWorld* world_ = nullptr;
@@ -80,6 +82,7 @@ class DistanceJoint2D : public Joint2D {
 
  protected:
   b2Joint* CreateJoint(b2Body* own, b2Body* connected, Vec2 worldAnchor, Vec2 worldConnectedAnchor) override;
+  bool SaneSettings() const override;
 
  private:
   float distance_ = 1.0f;
@@ -116,6 +119,7 @@ class HingeJoint2D : public Joint2D {
 
  protected:
   b2Joint* CreateJoint(b2Body* own, b2Body* connected, Vec2 worldAnchor, Vec2 worldConnectedAnchor) override;
+  bool SaneSettings() const override;
 
  private:
   bool useMotor_ = false;

@@ -1,9 +1,12 @@
 // Authored fields of the physics components, for templates and the console.
+#include <climits>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/component_registration.h"
 #include "engine/assets/engine_registrations.h"
 #include "engine/assets/layers.h"
+#include "engine/core/json_read.h"
 #include "engine/physics/collider2d.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/layers.h"
@@ -16,8 +19,15 @@ namespace {
 
 // A layer mask is authored as a number (the bits) or as a list of layer names.
 bool ReadLayerMask(const nlohmann::json& v, int& out, FieldReader& r) {
-  if (v.is_number_integer()) {
-    out = static_cast<int>(v.get<long long>());
+  if (v.is_number()) {
+    // The bits, written signed (-1: every layer) or unsigned (4294967295).
+    long long bits = 0;
+    std::string why;
+    if (!JsonValue::Int(v, bits, INT_MIN, UINT32_MAX, why)) {
+      r.Error(why);
+      return false;
+    }
+    out = static_cast<int>(static_cast<uint32_t>(bits));
     return true;
   }
   if (!v.is_array()) {

@@ -258,8 +258,8 @@ void PhysicsWorld::SyncFromTransforms() {
       // Game code moved the object (or an ancestor): teleport, keeping the velocity.
       Vec2 p = t->position();
       float angle = t->rotation();
-      if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(angle)) {
-        Log::Error("'{}' was moved to a position that is not a number; its body stays where it was",
+      if (!InReach(p) || !std::isfinite(angle)) {
+        Log::Error("'{}' was moved to a position that is not a number or out of reach; its body stays where it was",
                    b->gameObject()->name());
         b->poseStamp_ = stamp;
         continue;
@@ -286,7 +286,12 @@ void PhysicsWorld::SyncFromTransforms() {
     if (stamp == c->poseStamp_ && !rescaled) continue;
     if (c->ownStaticBody_ && !rescaled) {
       const Transform* t = c->transform();
-      c->ownStaticBody_->SetTransform(ToB2(t->position()), t->rotation() * kDeg2Rad);
+      if (InReach(t->position()) && std::isfinite(t->rotation())) {
+        c->ownStaticBody_->SetTransform(ToB2(t->position()), t->rotation() * kDeg2Rad);
+      } else {
+        Log::Error("'{}' was moved to a position that is not a number or out of reach; its collider stays where it was",
+                   c->gameObject()->name());
+      }
       c->poseStamp_ = stamp;
     } else {
       c->Rebuild();  // moved relative to its body, or rescaled
@@ -305,8 +310,10 @@ void PhysicsWorld::WriteBackTransforms() {
       if (body->IsAwake() || ancestorMoved)
         t->SetPositionAndRotation(FromB2(body->GetPosition()), body->GetAngle() * kRad2Deg);
     } else if (ancestorMoved) {
-      // Kinematic and static bodies ride along with the objects they are parented to.
-      body->SetTransform(ToB2(t->position()), t->rotation() * kDeg2Rad);
+      // Kinematic and static bodies ride along with the objects they are parented to (the
+      // step's start already refused a pose that is not a number).
+      if (InReach(t->position()) && std::isfinite(t->rotation()))
+        body->SetTransform(ToB2(t->position()), t->rotation() * kDeg2Rad);
     } else if (body->IsAwake()) {
       t->SetPositionAndRotation(FromB2(body->GetPosition()), body->GetAngle() * kRad2Deg);
     }

@@ -1,5 +1,6 @@
 #include "engine/physics/rigidbody2d.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -22,11 +23,11 @@ b2BodyType BodyTypeToB2(RigidbodyType2D t) {
   return b2_dynamicBody;
 }
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
-
 // A value that is not a number would spread through the whole solver: refuse it here.
 bool Reject(const Rigidbody2D& rb, const char* what, bool finite) {
-  if (!finite) Log::Error("Rigidbody2D on '{}': {} is not a number and is ignored", rb.gameObject()->name(), what);
+  if (!finite)
+    Log::Error("Rigidbody2D on '{}': {} is not a number (or out of reach) and is ignored", rb.gameObject()->name(),
+               what);
   return !finite;
 }
 
@@ -48,6 +49,13 @@ b2Body* Rigidbody2D::EnsureBody() {
   }
   if (world_->world()->IsLocked()) return nullptr;
   const Transform* t = transform();
+  if (!InReach(t->position()) || !std::isfinite(t->rotation())) {
+    Log::Error(
+        "Rigidbody2D on '{}': its object is placed at a position that is not a number or out of reach; "
+        "it gets no body until it is moved back",
+        gameObject()->name());
+    return nullptr;
+  }
   b2BodyDef def;
   def.type = BodyTypeToB2(bodyType_);
   def.position = engine::ToB2(t->position());
@@ -142,6 +150,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 }
 
 void Rigidbody2D::SetMass(float mass) {
+  if (Reject(*this, "mass", std::isfinite(mass))) return;
   if (!(mass > 0.0f)) {
     Log::Warning("Rigidbody2D on '{}': mass {} is not positive; using 0.0001", gameObject()->name(), mass);
     mass = 0.0001f;
@@ -151,16 +160,22 @@ void Rigidbody2D::SetMass(float mass) {
 }
 
 void Rigidbody2D::SetGravityScale(float scale) {
+  if (Reject(*this, "gravity scale", std::isfinite(scale))) return;
   gravityScale_ = scale;
   if (body_) body_->SetGravityScale(scale);
 }
 
+// Box2D refuses negative damping.
 void Rigidbody2D::SetDrag(float drag) {
+  if (Reject(*this, "drag", std::isfinite(drag))) return;
+  drag = std::max(drag, 0.0f);
   drag_ = drag;
   if (body_) body_->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
+  if (Reject(*this, "angular drag", std::isfinite(drag))) return;
+  drag = std::max(drag, 0.0f);
   angularDrag_ = drag;
   if (body_) body_->SetAngularDamping(drag);
 }
@@ -205,7 +220,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 Vec2 Rigidbody2D::position() const { return body_ ? FromB2(body_->GetPosition()) : transform()->position(); }
 
 void Rigidbody2D::SetPosition(Vec2 p) {
-  if (Reject(*this, "position", Finite(p))) return;
+  if (Reject(*this, "position", InReach(p))) return;
   if (body_ && !Locked(body_)) {
     body_->SetTransform(engine::ToB2(p), body_->GetAngle());
     body_->SetAwake(true);
@@ -256,7 +271,7 @@ void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
 }
 
 void Rigidbody2D::MovePosition(Vec2 p) {
-  if (Reject(*this, "move target", Finite(p))) return;
+  if (Reject(*this, "move target", InReach(p))) return;
   movePosition_ = p;
   WakeUp();
 }

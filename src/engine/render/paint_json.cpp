@@ -3,8 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/color_text.h"
+#include "engine/core/json_read.h"
 
 namespace engine {
+
+bool ReadFloatJson(const nlohmann::json& j, float& out) {
+  double value = 0;
+  std::string why;
+  if (!JsonValue::Number(j, value, -kMaxMagnitude, kMaxMagnitude, why)) return false;
+  out = static_cast<float>(value);
+  return true;
+}
 
 bool ReadColorJson(const nlohmann::json& j, Color& out) {
   if (j.is_string()) {
@@ -14,10 +23,8 @@ bool ReadColorJson(const nlohmann::json& j, Color& out) {
   }
   if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
     float ch[4] = {0, 0, 0, 1};
-    for (size_t i = 0; i < j.size(); ++i) {
-      if (!j[i].is_number()) return false;
-      ch[i] = j[i].get<float>();
-    }
+    for (size_t i = 0; i < j.size(); ++i)
+      if (!ReadFloatJson(j[i], ch[i])) return false;
     out = {ch[0], ch[1], ch[2], ch[3]};
     return true;
   }
@@ -25,8 +32,9 @@ bool ReadColorJson(const nlohmann::json& j, Color& out) {
 }
 
 bool ReadVec2Json(const nlohmann::json& j, Vec2& out) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>()};
+  Vec2 v;
+  if (!j.is_array() || j.size() != 2 || !ReadFloatJson(j[0], v.x) || !ReadFloatJson(j[1], v.y)) return false;
+  out = v;
   return true;
 }
 
@@ -48,11 +56,10 @@ bool ReadPaintJson(const nlohmann::json& j, Paint& out, std::string& error) {
   }
   for (const auto& s : *st) {
     GradientStop stop;
-    if (!s.is_array() || s.size() != 2 || !s[0].is_number() || !ReadColorJson(s[1], stop.color)) {
+    if (!s.is_array() || s.size() != 2 || !ReadFloatJson(s[0], stop.offset) || !ReadColorJson(s[1], stop.color)) {
       error = "a gradient stop is [offset, colour]";
       return false;
     }
-    stop.offset = s[0].get<float>();
     stops.push_back(stop);
   }
   if (auto lin = j.find("linear"); lin != j.end()) {
@@ -66,11 +73,12 @@ bool ReadPaintJson(const nlohmann::json& j, Paint& out, std::string& error) {
   }
   if (auto rad = j.find("radial"); rad != j.end()) {
     Vec2 center;
-    if (!rad->is_array() || rad->size() != 2 || !ReadVec2Json((*rad)[0], center) || !(*rad)[1].is_number()) {
+    float radius = 0;
+    if (!rad->is_array() || rad->size() != 2 || !ReadVec2Json((*rad)[0], center) || !ReadFloatJson((*rad)[1], radius)) {
       error = "\"radial\" is [[cx, cy], radius]";
       return false;
     }
-    out = Paint::Radial(center, (*rad)[1].get<float>(), std::move(stops));
+    out = Paint::Radial(center, radius, std::move(stops));
     return true;
   }
   error = "a gradient needs \"linear\" or \"radial\"";

@@ -10,6 +10,8 @@
 
 namespace engine {
 
+// A finite number within the engine's sane magnitude (the shared check of every JSON reader).
+bool ReadFloatJson(const nlohmann::json& j, float& out);
 bool ReadColorJson(const nlohmann::json& j, Color& out);
 bool ReadVec2Json(const nlohmann::json& j, Vec2& out);
 // False with `error` describing what is wrong.

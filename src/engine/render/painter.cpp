@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/render/rasterizer.h"
+#include "engine/render/saturating_cast.h"
 
 namespace engine {
 
@@ -32,7 +33,9 @@ float AreaKeepingScale(int fullCircleSegments) {
 
 void AppendArc(std::vector<Vec2>& out, Vec2 c, Vec2 radii, float fromRad, float toRad, int segments) {
   float sweep = std::fabs(toRad - fromRad);
-  radii = radii * AreaKeepingScale(std::max(3, static_cast<int>(std::lround(segments * 2.0f * kPi / sweep))));
+  // A sweep of nothing has no segment count of its own: it takes the coarsest.
+  int full = sweep > 0.0f ? RoundToInt(segments * 2.0f * kPi / sweep, 3) : 3;
+  radii = radii * AreaKeepingScale(std::max(3, full));
   for (int i = 0; i <= segments; ++i) {
     float t = fromRad + (toRad - fromRad) * static_cast<float>(i) / static_cast<float>(segments);
     out.push_back({c.x + std::cos(t) * radii.x, c.y + std::sin(t) * radii.y});
@@ -184,7 +187,7 @@ int Painter::CircleSegments(float localRadius) const {
   float tol = 0.1f;
   if (r <= tol) return 8;
   float step = 2.0f * std::acos(1.0f - tol / r);
-  int n = static_cast<int>(std::ceil(2.0f * kPi / step));
+  int n = CeilToInt(2.0f * kPi / step, 512);
   return std::clamp(n, 8, 512);
 }
 
@@ -255,15 +258,15 @@ void Painter::FillPixelContours(std::span<const std::vector<Vec2>> contours, con
   }
   if (minX > maxX) return;
   Rect clip = clipRect();
-  int cx0 = std::max(0, static_cast<int>(std::floor(clip.x)));
-  int cy0 = std::max(0, static_cast<int>(std::floor(clip.y)));
-  int cx1 = std::min(target_.width, static_cast<int>(std::ceil(clip.x + clip.width)));
-  int cy1 = std::min(target_.height, static_cast<int>(std::ceil(clip.y + clip.height)));
+  int cx0 = std::max(0, FloorToInt(clip.x));
+  int cy0 = std::max(0, FloorToInt(clip.y));
+  int cx1 = std::min(target_.width, CeilToInt(clip.x + clip.width));
+  int cy1 = std::min(target_.height, CeilToInt(clip.y + clip.height));
   // Left of the box still matters (coverage carries to the right), so x starts at the clip.
-  int bx0 = std::max(cx0, static_cast<int>(std::floor(std::max(minX, -1e6f))));
-  int by0 = std::max(cy0, static_cast<int>(std::floor(std::max(minY, -1e6f))));
-  int bx1 = std::min(cx1, static_cast<int>(std::ceil(std::min(maxX, 1e6f))) + 1);
-  int by1 = std::min(cy1, static_cast<int>(std::ceil(std::min(maxY, 1e6f))) + 1);
+  int bx0 = std::max(cx0, FloorToInt(minX));
+  int by0 = std::max(cy0, FloorToInt(minY));
+  int bx1 = std::min(cx1, CeilToInt(maxX) + 1);
+  int by1 = std::min(cy1, CeilToInt(maxY) + 1);
   if (bx1 <= bx0 || by1 <= by0) return;
 
   Rasterizer& r = Scratch();

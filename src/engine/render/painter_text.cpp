@@ -6,6 +6,7 @@
 #include "engine/render/font_cache.h"
 #include "engine/render/painter.h"
 #include "engine/render/rasterizer.h"
+#include "engine/render/saturating_cast.h"
 
 namespace engine {
 
@@ -42,7 +43,7 @@ std::vector<Line> Layout(std::string_view text, const TextStyle& style, int size
       return;
     }
     // Greedy wrap at spaces; a single word wider than the width stays whole on its line.
-    int limit = static_cast<int>(std::min(style.wrapWidth, 1.0e6f));
+    int limit = std::min(SaturatingInt(style.wrapWidth), 1000000);
     std::vector<uint32_t> cur;
     size_t i = 0;
     while (i < para.size()) {
@@ -115,10 +116,10 @@ Vec2 Painter::DrawText(std::string_view text, Vec2 anchor, const TextStyle& styl
   if (style.baseline == TextBaseline::Bottom) top -= block.y;
 
   Rect clip = clipRect();
-  int cx0 = std::max(0, static_cast<int>(std::floor(clip.x)));
-  int cy0 = std::max(0, static_cast<int>(std::floor(clip.y)));
-  int cx1 = std::min(target_.width, static_cast<int>(std::ceil(clip.x + clip.width)));
-  int cy1 = std::min(target_.height, static_cast<int>(std::ceil(clip.y + clip.height)));
+  int cx0 = std::max(0, FloorToInt(clip.x));
+  int cy0 = std::max(0, FloorToInt(clip.y));
+  int cx1 = std::min(target_.width, CeilToInt(clip.x + clip.width));
+  int cy1 = std::min(target_.height, CeilToInt(clip.y + clip.height));
   uint32_t src = PremultipliedPixel(style.color.WithAlpha(1.0f));
   uint32_t scale = static_cast<uint32_t>(alpha * 256.0f + 0.5f);  // coverage * scale >> 8
 
@@ -128,8 +129,8 @@ Vec2 Painter::DrawText(std::string_view text, Vec2 anchor, const TextStyle& styl
     float x = at.x;
     if (style.align == TextAlign::Center) x -= static_cast<float>(line.width) * 0.5f;
     if (style.align == TextAlign::Right) x -= static_cast<float>(line.width);
-    int pen = static_cast<int>(std::lround(x));
-    int lineTop = static_cast<int>(std::lround(top + skip * static_cast<float>(li)));
+    int pen = RoundToInt(x);
+    int lineTop = RoundToInt(top + skip * static_cast<float>(li));
     if (lineTop >= cy1 || lineTop + m->height <= cy0) continue;
     uint32_t prev = 0;
     for (uint32_t cp : line.codepoints) {

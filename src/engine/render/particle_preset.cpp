@@ -1,8 +1,10 @@
 // Reading ParticleSystem settings from JSON presets (resources/Particles/<name>.json).
+#include <climits>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "engine/assets/resources.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/object/game_object.h"
 #include "engine/render/paint_json.h"
@@ -15,14 +17,14 @@ namespace {
 using nlohmann::json;
 
 bool ReadRange(const json& j, ParticleRange& out) {
-  if (j.is_number()) {
-    out.min = out.max = j.get<float>();
+  ParticleRange r;
+  if (ReadFloatJson(j, r.min)) {
+    out.min = out.max = r.min;
     return true;
   }
-  if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number()) {
-    out.min = j[0].get<float>();
-    out.max = j[1].get<float>();
-    if (out.max < out.min) std::swap(out.min, out.max);
+  if (j.is_array() && j.size() == 2 && ReadFloatJson(j[0], r.min) && ReadFloatJson(j[1], r.max)) {
+    if (r.max < r.min) std::swap(r.min, r.max);
+    out = r;
     return true;
   }
   return false;
@@ -55,10 +57,15 @@ class Reader {
     }
   }
   void Number(const char* key, float& out) {
-    Field(key, [&](const json& v) { return v.is_number() && (out = v.get<float>(), true); });
+    Field(key, [&](const json& v) { return ReadFloatJson(v, out); });
   }
   void Integer(const char* key, int& out) {
-    Field(key, [&](const json& v) { return v.is_number_integer() && (out = v.get<int>(), true); });
+    Field(key, [&](const json& v) {
+      long long value = 0;
+      std::string why;
+      return v.is_number_integer() && JsonValue::Int(v, value, INT_MIN, INT_MAX, why) &&
+             (out = static_cast<int>(value), true);
+    });
   }
   void Flag(const char* key, bool& out) {
     Field(key, [&](const json& v) { return v.is_boolean() && (out = v.get<bool>(), true); });
@@ -152,8 +159,10 @@ bool ReadSettings(const json& j, ParticleSettings& s, std::string& error) {
     if (!v.is_array()) return false;
     ParticleCurve curve;
     for (const json& k : v) {
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number()) return false;
-      curve.keys.push_back({k[0].get<float>(), k[1].get<float>()});
+      ParticleCurve::Key key{};
+      if (!k.is_array() || k.size() != 2 || !ReadFloatJson(k[0], key.time) || !ReadFloatJson(k[1], key.value))
+        return false;
+      curve.keys.push_back(key);
     }
     s.sizeOverLifetime = std::move(curve);
     return true;
@@ -163,8 +172,8 @@ bool ReadSettings(const json& j, ParticleSettings& s, std::string& error) {
     ParticleGradient gradient;
     for (const json& k : v) {
       ParticleGradient::Key key{};
-      if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !ReadColorJson(k[1], key.color)) return false;
-      key.time = k[0].get<float>();
+      if (!k.is_array() || k.size() != 2 || !ReadFloatJson(k[0], key.time) || !ReadColorJson(k[1], key.color))
+        return false;
       gradient.keys.push_back(key);
     }
     s.colorOverLifetime = std::move(gradient);
@@ -210,7 +219,19 @@ const std::set<std::string>& KnownKeys() {
 
 }  // namespace
 
+// Layers inside layers, and layers naming presets (maybe their own), deeper than any effect.
+constexpr int kMaxPresetDepth = 16;
+thread_local int tPresetDepth = 0;
+
 bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
+  if (tPresetDepth >= kMaxPresetDepth) {
+    error = "layers nest deeper than " + std::to_string(kMaxPresetDepth) + " levels (a preset that names itself?)";
+    return false;
+  }
+  struct DepthScope {
+    DepthScope() { ++tPresetDepth; }
+    ~DepthScope() { --tPresetDepth; }
+  } depthScope;
   if (!j.is_object()) {
     error = "a particle preset must be a JSON object";
     return false;
@@ -228,7 +249,16 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
   static_cast<ParticleSettings&>(*this) = std::move(settings);
   if (j.contains("sortingLayer") && j["sortingLayer"].is_string())
     SetSortingLayer(j["sortingLayer"].get<std::string>());
-  if (j.contains("sortingOrder") && j["sortingOrder"].is_number_integer()) sortingOrder = j["sortingOrder"].get<int>();
+  // Sorting orders are 16-bit, which leaves each layer's own order (parent's + index) in range.
+  if (auto it = j.find("sortingOrder"); it != j.end()) {
+    long long order = 0;
+    std::string why;
+    if (JsonValue::Int(*it, order, -32768, 32767, why)) {
+      sortingOrder = static_cast<int>(order);
+    } else {
+      Log::Warning("Particle preset: 'sortingOrder' on '{}': {}", gameObject() ? gameObject()->name() : "", why);
+    }
+  }
   EnsureStorage();
 
   if (!j.contains("children") || !gameObject()) return true;
@@ -240,11 +270,14 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
       Log::Error("Particle preset on '{}': child {} is not an object", gameObject()->name(), index);
       continue;
     }
-    GameObject* child =
-        GameObject::Create(cj.value("name", gameObject()->name() + "_" + std::to_string(index)), transform());
+    std::string name = gameObject()->name() + "_" + std::to_string(index), why;
+    if (cj.contains("name")) JsonValue::String(cj["name"], name, 256, why);
+    GameObject* child = GameObject::Create(name, transform());
     Vec2 pos;
     if (cj.contains("position") && ReadVec2Json(cj["position"], pos)) child->transform()->SetLocalPosition(pos);
-    child->transform()->SetLocalRotation(cj.value("rotation", 0.0f));
+    float rotation = 0.0f;
+    if (cj.contains("rotation") && ReadFloatJson(cj["rotation"], rotation))
+      child->transform()->SetLocalRotation(rotation);
     auto* ps = child->AddComponent<ParticleSystem>();
     ps->SetSortingLayer(sortingLayerName());
     ps->sortingOrder = sortingOrder + index;

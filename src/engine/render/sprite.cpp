@@ -7,6 +7,7 @@
 #include <set>
 
 #include "engine/assets/resources.h"
+#include "engine/core/json_read.h"
 #include "engine/core/log.h"
 #include "engine/render/paint_json.h"
 
@@ -179,7 +180,11 @@ std::shared_ptr<const Sprite> Sprite::FromJson(const std::string& name, const nl
       error = "\"border\" is [left, bottom, right, top]";
       return nullptr;
     }
-    for (size_t i = 0; i < 4; ++i) sprite->border[i] = std::max(0.0f, (*bd)[i].is_number() ? (*bd)[i].get<float>() : 0);
+    for (size_t i = 0; i < 4; ++i) {
+      float side = 0;
+      ReadFloatJson((*bd)[i], side);
+      sprite->border[i] = std::max(0.0f, side);
+    }
   }
   auto shapes = j.find("shapes");
   if (shapes == j.end() || !shapes->is_array()) {
@@ -204,7 +209,8 @@ std::shared_ptr<const Sprite> Sprite::FromJson(const std::string& name, const nl
     s.type = t->second;
     auto vec = [&](const char* key, Vec2& out) { return sj.contains(key) && ReadVec2Json(sj[key], out); };
     auto num = [&](const char* key, float fallback) {
-      return sj.contains(key) && sj[key].is_number() ? sj[key].get<float>() : fallback;
+      if (sj.contains(key)) ReadFloatJson(sj[key], fallback);
+      return fallback;
     };
     using T = SpritePrimitive::Type;
     switch (s.type) {
@@ -212,8 +218,8 @@ std::shared_ptr<const Sprite> Sprite::FromJson(const std::string& name, const nl
       case T::RoundedRect: {
         const auto& r = sj.contains("rect") ? sj["rect"] : nlohmann::json();
         if (!r.is_array() || r.size() != 4) return fail("\"rect\" is [x, y, w, h]");
-        float v[4];
-        for (size_t k = 0; k < 4; ++k) v[k] = r[k].is_number() ? r[k].get<float>() : 0.0f;
+        float v[4] = {0, 0, 0, 0};
+        for (size_t k = 0; k < 4; ++k) ReadFloatJson(r[k], v[k]);
         s.points = {{v[0], v[1]}, {v[0] + v[2], v[1] + v[3]}};
         s.radius = num("radius", 0);
         break;
@@ -265,9 +271,12 @@ std::shared_ptr<const Sprite> Sprite::FromJson(const std::string& name, const nl
     }
     if (auto o = sj.find("outline"); o != sj.end() && !ReadColorJson(*o, s.outline)) return fail("bad \"outline\"");
     s.outlineWidth = num(s.type == T::Polyline ? "width" : "outlineWidth", s.type == T::Polyline ? 0.1f : 0.0f);
+    if (auto c = sj.find("closed"); c != sj.end() && !c->is_boolean()) return fail("\"closed\" is true or false");
     s.closed = sj.value("closed", false);
-    s.repeat =
-        std::clamp(sj.contains("repeat") && sj["repeat"].is_number_integer() ? sj["repeat"].get<int>() : 1, 1, 256);
+    long long repeat = 1;
+    std::string why;
+    if (sj.contains("repeat") && sj["repeat"].is_number_integer()) JsonValue::Int(sj["repeat"], repeat, 1, 256, why);
+    s.repeat = static_cast<int>(repeat);
     if (sj.contains("repeatCenter") && !vec("repeatCenter", s.repeatCenter)) return fail("\"repeatCenter\" is [x, y]");
     sprite->primitives.push_back(std::move(s));
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/object/transform.h"
+#include "engine/render/saturating_cast.h"
 
 namespace engine {
 
@@ -37,8 +38,8 @@ namespace {
 void DrawElectricArc(Painter& p, Rect r, const MaterialValues& m, double time, Color tint) {
   float length = std::max(0.1f, m.GetFloat("_scale", r.width));
   float phase = m.GetFloat("_timeOffset", 0.0f);
-  uint32_t tick = static_cast<uint32_t>(static_cast<int64_t>(std::floor(time * 20.0 + phase)));
-  int kinks = std::clamp(static_cast<int>(length * 3.0f), 3, 64);
+  uint32_t tick = static_cast<uint32_t>(FloorToInt(std::fmod(time * 20.0 + phase, 1 << 30)));
+  int kinks = std::clamp(SaturatingInt(length * 3.0f, 3), 3, 64);
   float midY = r.y + r.height * 0.5f;
   for (int pass = 0; pass < 2; ++pass) {
     std::vector<Vec2> pts;

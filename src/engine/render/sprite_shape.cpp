@@ -9,6 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/object/transform.h"
 #include "engine/render/paint_json.h"
+#include "engine/render/saturating_cast.h"
 
 namespace engine {
 
@@ -37,7 +38,8 @@ std::shared_ptr<const SpriteShapeProfile> SpriteShapeProfile::FromJson(const std
     return false;
   };
   auto number = [](const nlohmann::json& o, const char* key, float fallback) {
-    return o.contains(key) && o[key].is_number() ? o[key].get<float>() : fallback;
+    if (o.contains(key)) ReadFloatJson(o[key], fallback);
+    return fallback;
   };
   if (auto f = j.find("fill"); f != j.end()) {
     Paint paint;
@@ -189,8 +191,8 @@ std::vector<Vec2> Offset(const std::vector<Vec2>& run, float d) {
 
 // Deterministic pseudo-random in [0, 1) from a position, so decorations never flicker.
 float Hash(float a, float b) {
-  uint32_t h = static_cast<uint32_t>(static_cast<int32_t>(a * 1000.0f)) * 73856093u ^
-               static_cast<uint32_t>(static_cast<int32_t>(b * 1000.0f)) * 19349663u;
+  uint32_t h = static_cast<uint32_t>(SaturatingInt(a * 1000.0f)) * 73856093u ^
+               static_cast<uint32_t>(SaturatingInt(b * 1000.0f)) * 19349663u;
   h ^= h >> 13;
   h *= 0x5bd1e995u;
   h ^= h >> 15;

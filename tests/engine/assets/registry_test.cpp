@@ -70,6 +70,13 @@ TEST_F(AssetsTest, OperationsTakeArgumentsTypedAsText) {
     EXPECT_FALSE(blink->Call(lamp, {&arg, 1}, &error)) << b.text;
     EXPECT_NE(error.find("argument 1"), std::string::npos) << error;
   }
+  // A typed number past any sane size is refused like an authored one.
+  for (const char* huge : {"inf", "nan", "1e39", "-2e6"}) {
+    OpArg args[] = {OpArg::Text("1"), OpArg::Text(huge)};
+    EXPECT_FALSE(blink->Call(lamp, args, &error)) << huge;
+    EXPECT_NE(error.find("argument 2"), std::string::npos) << error;
+  }
+  EXPECT_FLOAT_EQ(lamp->lastInterval, 0.25f);
   EXPECT_FALSE(blink->Call(lamp, {}, &error));
   EXPECT_NE(error.find("not enough arguments"), std::string::npos) << error;
 

@@ -55,6 +55,7 @@ void RegisterTestComponents() {
       .Field("targets", &Spinner::targets)
       .Field("spawn", &Spinner::spawn)
       .Operation("Stop", &Spinner::Stop);
+  RegisterComponent<Factory>("Factory").Field("spawn", &Factory::spawn).Field("early", &Factory::early);
   RegisterComponent<Switch>("Switch")
       .Event("linkedAction", &Switch::linkedAction)
       .Event("onPressed", &Switch::onPressed)

@@ -118,6 +118,19 @@ class Switch : public engine::Component {
   std::list<CauseEvent> causes;
 };
 
+// Builds its template when it wakes (early) or starts, as the game's spawners and factories do.
+class Factory : public engine::Component {
+ public:
+  void Awake() override {
+    if (early) spawn.Instantiate(transform());
+  }
+  void Start() override {
+    if (!early) spawn.Instantiate(transform());
+  }
+  engine::TemplateRef spawn;
+  bool early = false;
+};
+
 void RegisterTestComponents();
 
 }  // namespace assets_test

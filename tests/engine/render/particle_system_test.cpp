@@ -224,6 +224,17 @@ TEST_F(ParticleTest, BadPresetFieldsAreRejectedAndChangeNothing) {
       {R"({"shape": {"type": "star"}})", "shape"},
       {R"({"colorOverLifetime": [[0, "#zzzzzz"]]})", "colorOverLifetime"},
       {R"({"duration": 0})", "duration"},
+      // Numbers past any sane size (1e39 is infinity as a float) never reach the simulation.
+      {R"({"duration": 1e39})", "duration"},
+      {R"({"startSpeed": [0, 1e39]})", "startSpeed"},
+      {R"({"startSize": -1e300})", "startSize"},
+      {R"({"maxParticles": 1e20})", "maxParticles"},
+      {R"({"emission": {"rateOverTime": 1e39}})", "emission"},
+      {R"({"emission": {"bursts": [{"time": 0, "count": 99999999999}]}})", "emission"},
+      {R"({"shape": {"size": [1e39, 1]}})", "shape"},
+      {R"({"sizeOverLifetime": [[0, 1], [1e39, 0]]})", "sizeOverLifetime"},
+      {R"({"startColor": [1e39, 0, 0]})", "startColor"},
+      {R"({"colorOverLifetime": [[1e39, "#ffffff"]]})", "colorOverLifetime"},
   };
   for (const auto& c : cases) {
     ParticleSystem ps;
@@ -234,6 +245,20 @@ TEST_F(ParticleTest, BadPresetFieldsAreRejectedAndChangeNothing) {
     EXPECT_FLOAT_EQ(ps.startSpeed.max, 1.0f);
     EXPECT_FLOAT_EQ(ps.duration, 1.0f);
   }
+}
+
+TEST_F(ParticleTest, ChildLayersOfTheWrongShapeAreReportedNotThrown) {
+  LogCapture logs;
+  auto* ps = Create("Burst")->AddComponent<ParticleSystem>();
+  std::string error;
+  const char* effect = R"({"children": [{"name": 7, "rotation": "up", "sortingOrder": 1e12},
+                                          {"name": "Ok", "rotation": 1e39}]})";
+  EXPECT_TRUE(ps->ApplyJson(nlohmann::json::parse(effect), error)) << error;
+  ASSERT_EQ(ps->transform()->childCount(), 2);
+  EXPECT_EQ(ps->transform()->GetChild(0)->gameObject()->name(), "Burst_1");
+  EXPECT_EQ(ps->transform()->GetChild(0)->localRotation(), 0.0f);
+  EXPECT_EQ(ps->transform()->GetChild(1)->localRotation(), 0.0f);
+  EXPECT_TRUE(logs.Contains("'sortingOrder' on 'Burst_1'"));
 }
 
 TEST_F(ParticleTest, EveryPresetLoadsAndEmits) {

@@ -33,7 +33,16 @@ TEST(Sprite, BadDataIsRejectedWithAReason) {
         Case{R"({"shapes": [{"type": "rect", "rect": [0, 0, 1, 1], "fill": "#12"}]})", "fill"},
         Case{R"({"shapes": [{"type": "rect", "rect": [0, 0, 1, 1], "fill": {"linear": [[0, 0], [1, 0]],
                         "stops": [[0, "#ffffff"]]}}]})",
-             "two or more"}}) {
+             "two or more"},
+        // Numbers past any sane size (1e39 is infinity as a float) are refused, not drawn.
+        Case{R"({"size": [1e39, 1], "shapes": []})", "\"size\""},
+        Case{R"({"shapes": [{"type": "circle", "radius": 1e39}]})", "needs a positive \"radius\""},
+        Case{R"({"shapes": [{"type": "polygon", "points": [[0, 0], [1, 1e39], [1, 0]]}]})", "a point is [x, y]"},
+        Case{R"({"shapes": [{"type": "rect", "rect": [0, 0, 1, 1], "color": [1e39, 0, 0]}]})", "bad \"color\""},
+        Case{R"({"shapes": [{"type": "rect", "rect": [0, 0, 1, 1], "fill": {"radial": [[0, 0], 1e39],
+                        "stops": [[0, "#ffffff"], [1, "#000000"]]}}]})",
+             "\"radial\""},
+        Case{R"({"shapes": [{"type": "polyline", "points": [[0, 0], [1, 1]], "closed": 1}]})", "\"closed\""}}) {
     std::string error;
     EXPECT_EQ(Sprite::FromJson("T", json::parse(c.text), error), nullptr) << c.text;
     EXPECT_NE(error.find(c.reason), std::string::npos) << error;

@@ -1,0 +1,3 @@
+#pragma once
+// Template registrations of the win and lose panels.
+void RegisterEndPanelComponents();
