@@ -108,6 +108,8 @@ TEST_F(StartupTest, AProgressFileOfTheWrongShapeKeepsWhatWasReadAndStillReachesT
       {R"({"LevelsCompleted":{"absoluteLevelId":5}})", "pgrs_1.bin: LevelsCompleted: expected a list", {1}},
       {R"({"LevelsCompleted":[7,{"absoluteLevelId":false}]})", "pgrs_1.bin: LevelsCompleted[0]: expected an object", {1}},
       {R"([1,2])", "pgrs_1.bin: expected an object", {1}},
+      // Well-formed JSON whose number no double holds.
+      {R"({"LevelsCompleted":[{"absoluteLevelId":1e400}]})", "pgrs_1.bin: not readable JSON", {1}},
   };
   for (const Case& c : cases) {
     std::filesystem::remove(DataFile("pgrs_1.bin.damaged"));

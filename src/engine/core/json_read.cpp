@@ -50,6 +50,10 @@ std::optional<nlohmann::json> ParseJson(std::string_view text, std::string& erro
     }
     error = fmt::format("not valid JSON at line {}, column {}: {}", line, column, e.what());
     return std::nullopt;
+  } catch (const nlohmann::json::exception& e) {
+    // A number past the range of a double ("1e400") is well-formed JSON the library refuses.
+    error = fmt::format("not readable JSON: {}", e.what());
+    return std::nullopt;
   }
 }
 

@@ -21,6 +21,8 @@ TEST(JsonReadTest, ParseRefusesDeepNestingAndHugeTextBeforeBuilding) {
   EXPECT_NE(error.find("nests 100000 levels"), std::string::npos) << error;
   EXPECT_FALSE(ParseJson(std::string(kMaxDataFileBytes + 1, ' '), error).has_value());
   EXPECT_NE(error.find("bytes"), std::string::npos);
+  EXPECT_FALSE(ParseJson(R"({"absoluteLevelId":1e400})", error).has_value());
+  EXPECT_NE(error.find("number overflow"), std::string::npos) << error;
   EXPECT_FALSE(ParseJson("{\n  \"a\": tru }", error).has_value());
   EXPECT_NE(error.find("line 2, column"), std::string::npos) << error;
 }
