@@ -1,10 +1,7 @@
 #include "app/frame_output.h"
 
-#include <vector>
-
 #include "engine/core/log.h"
 #include "engine/object/engine.h"
-#include "engine/platform/files.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/render_system.h"
 
@@ -29,10 +26,8 @@ bool SaveScreenshot(engine::Engine& engine, const std::string& path) {
   auto& render = engine.GetSystem<engine::RenderSystem>();
   // Headless runs draw only on demand; window runs have drawn this frame already.
   if (!render.drawEveryFrame() || render.framesDrawn() == 0) render.RenderNow();
-  std::vector<uint8_t> png = engine::EncodePng(render.framebuffer());
-  std::string error = "the picture could not be encoded";
-  // Written like a save: whole or not at all, and only over a regular file.
-  if (!png.empty() && engine::Files::WriteAtomic(path, std::string(png.begin(), png.end()), &error)) {
+  std::string error;
+  if (engine::WritePngFile(path, render.framebuffer(), &error)) {
     engine::Log::Info("Saved the screenshot '{}'", path);
     return true;
   }

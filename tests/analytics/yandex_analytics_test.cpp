@@ -1,6 +1,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+
+#include <sys/stat.h>
 
 #include "analytics/analytics_services.h"
 #include "analytics/network_status.h"
@@ -113,6 +116,46 @@ TEST_F(YandexAnalyticsTest, AnUnwritableFileLogsOnceAndPlayGoesOn) {
   for (const auto& l : logs.lines())
     if (l.level == engine::LogLevel::Error && l.text.find("analytics_appmetrica.jsonl") != std::string::npos) ++errors;
   EXPECT_EQ(errors, 1);
+}
+
+// Whatever stands in the file's place is left alone: a symlink is not followed, a FIFO with no
+// reader does not hold the game up. One error naming the file and what stands there.
+TEST_F(YandexAnalyticsTest, ASpecialFileInTheFilesPlaceIsRefusedNotFollowed) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> make;
+    const char* reason;
+  };
+  const std::string elsewhere = Sink().FilePath() + ".elsewhere";
+  const Case cases[] = {
+      {"a symlink to a file",
+       [&](const std::string& p) {
+         std::ofstream(elsewhere) << "keep";
+         fs::create_symlink(elsewhere, p);
+       },
+       "a symlink"},
+      {"a FIFO", [](const std::string& p) { mkfifo(p.c_str(), 0644); }, "a FIFO"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(Sink().FilePath());
+    c.make(Sink().FilePath());
+    auto before = fs::symlink_status(Sink().FilePath()).type();
+    engine::AnalyticsSink sink(Sink().service(), Sink().fileName());  // a sink logs once per run
+    engine::LogCapture logs;
+    sink.ReportEvent("rate_us", {{"rate_result", 5}});
+    sink.ReportEvent("rate_us", {{"rate_result", 1}});
+    int errors = 0;
+    for (const auto& l : logs.lines())
+      if (l.level == engine::LogLevel::Error && l.text.find("analytics_appmetrica.jsonl") != std::string::npos &&
+          l.text.find(c.reason) != std::string::npos)
+        ++errors;
+    EXPECT_EQ(errors, 1) << c.what;
+    EXPECT_EQ(fs::symlink_status(Sink().FilePath()).type(), before) << c.what;
+  }
+  std::ifstream in(elsewhere);
+  std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept, "keep");
 }
 
 TEST_F(YandexAnalyticsTest, FirstLevelFlagIsOneShotPerMode) {

@@ -1,7 +1,6 @@
 #include "engine/platform/analytics_sinks.h"
 
 #include <cmath>
-#include <cstdio>
 #include <nlohmann/json.hpp>
 #include <variant>
 
@@ -9,6 +8,7 @@
 #include "engine/object/engine.h"
 #include "engine/core/trace_json.h"
 #include "engine/object/system.h"
+#include "engine/platform/files.h"
 #include "engine/platform/paths.h"
 
 namespace engine {
@@ -61,12 +61,10 @@ void AnalyticsSink::ReportEvent(std::string_view name, const Params& params) {
   text += '\n';
 
   std::string path = FilePath();
-  std::FILE* file = std::fopen(path.c_str(), "ab");
-  bool written = file && std::fwrite(text.data(), 1, text.size(), file) == text.size();
-  if (file && std::fclose(file) != 0) written = false;
-  if (!written && !failureLogged_) {
+  std::string why;
+  if (!Files::Append(path, text, &why) && !failureLogged_) {
     failureLogged_ = true;
-    Log::Error("Analytics '{}': cannot append to '{}'; its events of this run are lost", service_, path);
+    Log::Error("Analytics '{}': cannot append to '{}': {}; its events of this run are lost", service_, path, why);
   }
 
   std::vector<Trace::Field> fields;

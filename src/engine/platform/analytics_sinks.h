@@ -7,8 +7,9 @@
 //   sink.ReportEvent("rate_us", {{"show_reason", "new_player"}, {"rate_result", 5}});
 //
 // A line reads {"event":"rate_us","params":{"show_reason":"new_player","rate_result":5}} with the
-// parameters in the order given. Writes only ever append; a failed write logs one error per sink
-// and run, and the game goes on.
+// parameters in the order given. Writes only ever append, and only to a regular file: a symlink,
+// a FIFO or a device in the file's place is refused, never followed or waited on. A failed or
+// refused write logs one error per sink and run, and the game goes on.
 #include <memory>
 #include <string>
 #include <string_view>

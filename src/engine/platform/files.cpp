@@ -146,6 +146,20 @@ bool WriteAtomic(const std::string& path, const std::string& data, std::string* 
   return FlushFolderOf(path) ? true : Fail(error, std::string("the folder could not be flushed: ") + std::strerror(errno));
 }
 
+bool Append(const std::string& path, const std::string& data, std::string* error) {
+  std::string what;
+  if (Inspect(path, &what) == Entry::Other) return Fail(error, "it is " + what + ", not a regular file");
+  // Checked again on the open file: something may have taken the name since the look.
+  Fd fd(::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644));
+  if (fd.get() < 0) return Fail(error, std::strerror(errno));
+  struct stat st {};
+  if (::fstat(fd.get(), &st) != 0) return Fail(error, std::strerror(errno));
+  if (!S_ISREG(st.st_mode)) return Fail(error, std::string("it is ") + KindName(st.st_mode) + ", not a regular file");
+  bool ok = WriteWhole(fd.get(), data);
+  ok = fd.Close() && ok;
+  return ok ? true : Fail(error, std::string("write error: ") + std::strerror(errno));
+}
+
 bool KeepAside(const std::string& path, std::string* keptAs, std::string* error) {
   std::string bytes, why;
   if (!ReadAll(path, bytes, &why)) return Fail(error, why);

@@ -23,6 +23,9 @@ bool ReadAll(const std::string& path, std::string& out, std::string* error = nul
 // Writes through "<path>.tmp", flushed to disk, a rename and a flush of the folder; false with a
 // reason when it cannot (the target is then untouched).
 bool WriteAtomic(const std::string& path, const std::string& data, std::string* error = nullptr);
+// Appends `data` to a regular file, creating it when missing; false with a reason when anything
+// else stands there (a symlink is never followed, a FIFO or device never written or waited on).
+bool Append(const std::string& path, const std::string& data, std::string* error = nullptr);
 // Copies a file that could not be read whole to "<path>.damaged" (".damaged.2", ".damaged.3"...
 // when earlier copies exist: none is ever replaced), so nothing the player had is destroyed by
 // the next write over the original.

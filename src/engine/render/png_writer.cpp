@@ -2,8 +2,7 @@
 
 #include <zlib.h>
 
-#include <filesystem>
-#include <fstream>
+#include "engine/platform/files.h"
 
 namespace engine {
 
@@ -76,20 +75,7 @@ bool WritePngFile(const std::string& path, const Framebuffer& image, std::string
   if (image.width <= 0 || image.height <= 0) return fail("empty image");
   std::vector<uint8_t> bytes = EncodePng(image);
   if (bytes.empty()) return fail("compression failed");
-  std::string tmp = path + ".tmp";
-  {
-    std::ofstream f(tmp, std::ios::binary | std::ios::trunc);
-    if (!f) return fail("cannot write \"" + tmp + "\"");
-    f.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!f) return fail("cannot write \"" + tmp + "\"");
-  }
-  std::error_code ec;
-  std::filesystem::rename(tmp, path, ec);
-  if (ec) {
-    std::filesystem::remove(tmp, ec);
-    return fail("cannot rename into \"" + path + "\"");
-  }
-  return true;
+  return Files::WriteAtomic(path, std::string(bytes.begin(), bytes.end()), error);
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@
 namespace engine {
 
 std::vector<uint8_t> EncodePng(const Framebuffer& image);
-// Writes through a temporary file renamed into place; false with `error` set on failure.
+// Written like a save (engine::Files::WriteAtomic): whole or not at all, and only over a regular
+// file; false with `error` set on failure.
 bool WritePngFile(const std::string& path, const Framebuffer& image, std::string* error = nullptr);
 
 }  // namespace engine

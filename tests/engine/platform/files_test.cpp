@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -22,14 +24,15 @@ class FilesTest : public ::testing::Test {
   std::string dir_;
 };
 
-// What may stand where a save goes: each must be refused with the reason and left as it is.
-TEST_F(FilesTest, AWriteReplacesNothingButARegularFile) {
-  struct Case {
-    const char* what;
-    std::function<std::string(const std::string& dir)> make;  // returns the target path
-    const char* reason;
-  };
-  const Case cases[] = {
+// What may stand where a save or a log goes: each must be refused with the reason and left as it is.
+struct SpecialTarget {
+  const char* what;
+  std::function<std::string(const std::string& dir)> make;  // returns the target path
+  const char* reason;
+};
+
+const std::vector<SpecialTarget>& SpecialTargets() {
+  static const std::vector<SpecialTarget> targets = {
       {"a folder", [](const std::string& d) { fs::create_directory(d + "/t"); return d + "/t"; }, "a folder"},
       {"a FIFO", [](const std::string& d) { mkfifo((d + "/t").c_str(), 0644); return d + "/t"; }, "a FIFO"},
       {"a symlink to a file",
@@ -43,21 +46,47 @@ TEST_F(FilesTest, AWriteReplacesNothingButARegularFile) {
        "a symlink"},
       {"a device", [](const std::string&) { return std::string("/dev/full"); }, "a device"},
   };
-  for (const Case& c : cases) {
-    fs::remove_all(dir_);
-    fs::create_directory(dir_);
-    std::string target = c.make(dir_);
-    auto before = fs::symlink_status(target).type();
-    std::string error;
-    EXPECT_FALSE(engine::Files::WriteAtomic(target, "new", &error)) << c.what;
-    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
-    EXPECT_EQ(fs::symlink_status(target).type(), before) << c.what;
-    EXPECT_FALSE(fs::exists(target + ".tmp")) << c.what;
-    std::string kept;
-    if (fs::exists(At("real")) && engine::Files::ReadAll(At("real"), kept)) {
-      EXPECT_EQ(kept, "keep") << c.what;
+  return targets;
+}
+
+class SpecialTargetTest : public FilesTest {
+ protected:
+  // Runs `write` against each special target and checks it was refused and nothing changed.
+  void ExpectEachRefused(const std::function<bool(const std::string& target, std::string* error)>& write) {
+    for (const SpecialTarget& c : SpecialTargets()) {
+      fs::remove_all(dir_);
+      fs::create_directory(dir_);
+      std::string target = c.make(dir_);
+      auto before = fs::symlink_status(target).type();
+      std::string error;
+      EXPECT_FALSE(write(target, &error)) << c.what;
+      EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+      EXPECT_EQ(fs::symlink_status(target).type(), before) << c.what;
+      EXPECT_FALSE(fs::exists(target + ".tmp")) << c.what;
+      EXPECT_FALSE(fs::exists(At("none"))) << c.what;
+      std::string kept;
+      if (fs::exists(At("real")) && engine::Files::ReadAll(At("real"), kept)) {
+        EXPECT_EQ(kept, "keep") << c.what;
+      }
     }
   }
+};
+
+TEST_F(SpecialTargetTest, AWriteReplacesNothingButARegularFile) {
+  ExpectEachRefused([](const std::string& t, std::string* e) { return engine::Files::WriteAtomic(t, "new", e); });
+}
+
+// A FIFO without a reader must fail at once rather than block the game.
+TEST_F(SpecialTargetTest, AnAppendGoesOnlyToARegularFile) {
+  ExpectEachRefused([](const std::string& t, std::string* e) { return engine::Files::Append(t, "line\n", e); });
+}
+
+TEST_F(FilesTest, AppendsCreateTheFileThenAddToItsEnd) {
+  ASSERT_TRUE(engine::Files::Append(At("log.jsonl"), "one\n"));
+  ASSERT_TRUE(engine::Files::Append(At("log.jsonl"), "two\n"));
+  std::string text;
+  ASSERT_TRUE(engine::Files::ReadAll(At("log.jsonl"), text));
+  EXPECT_EQ(text, "one\ntwo\n");
 }
 
 TEST_F(FilesTest, ATemporaryFileThatIsASymlinkIsNeverFollowed) {
