@@ -20,7 +20,12 @@ const char* LogLevelName(LogLevel level) {
   return "info";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+void Log::Write(LogLevel level, std::string_view full) {
+  // A bad value quoted in a message can be megabytes long (a damaged file); one line stays readable.
+  constexpr std::size_t kMaxLine = 4096;
+  std::string cut;
+  if (full.size() > kMaxLine) cut = fmt::format("{}… ({} bytes more)", full.substr(0, kMaxLine), full.size() - kMaxLine);
+  std::string_view text = cut.empty() ? full : std::string_view(cut);
   if (g_capture) g_capture->lines_.push_back({level, std::string(text)});
   if (g_console && level >= g_consoleLevel) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());

@@ -223,7 +223,7 @@ const std::set<std::string>& KnownKeys() {
 constexpr int kMaxPresetDepth = 16;
 thread_local int tPresetDepth = 0;
 
-bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
+bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error, std::string_view source) {
   if (tPresetDepth >= kMaxPresetDepth) {
     error = "layers nest deeper than " + std::to_string(kMaxPresetDepth) + " levels (a preset that names itself?)";
     return false;
@@ -244,7 +244,7 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
   }
   for (const auto& [key, value] : j.items())
     if (!KnownKeys().count(key))
-      Log::Warning("Particle preset: unknown field '{}' on '{}'", key, gameObject() ? gameObject()->name() : "");
+      Log::Warning("Particle preset {}: unknown field '{}' on '{}'", source, key, gameObject() ? gameObject()->name() : "");
 
   static_cast<ParticleSettings&>(*this) = std::move(settings);
   if (j.contains("sortingLayer") && j["sortingLayer"].is_string())
@@ -256,7 +256,7 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
     if (JsonValue::Int(*it, order, -32768, 32767, why)) {
       sortingOrder = static_cast<int>(order);
     } else {
-      Log::Warning("Particle preset: 'sortingOrder' on '{}': {}", gameObject() ? gameObject()->name() : "", why);
+      Log::Warning("Particle preset {}: 'sortingOrder' on '{}': {}", source, gameObject() ? gameObject()->name() : "", why);
     }
   }
   EnsureStorage();
@@ -267,7 +267,7 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
   for (const json& cj : j["children"]) {
     ++index;
     if (!cj.is_object()) {
-      Log::Error("Particle preset on '{}': child {} is not an object", gameObject()->name(), index);
+      Log::Error("Particle preset {} on '{}': child {} is not an object", source, gameObject()->name(), index);
       continue;
     }
     std::string name = gameObject()->name() + "_" + std::to_string(index), why;
@@ -284,8 +284,8 @@ bool ParticleSystem::ApplyJson(const nlohmann::json& j, std::string& error) {
     std::string childError;
     bool ok = true;
     if (cj.contains("preset") && cj["preset"].is_string()) ok = ps->LoadPreset(cj["preset"].get<std::string>());
-    if (ok && !ps->ApplyJson(cj, childError)) {
-      Log::Error("Particle preset on '{}': child '{}': {}", gameObject()->name(), child->name(), childError);
+    if (ok && !ps->ApplyJson(cj, childError, source)) {
+      Log::Error("Particle preset {} on '{}': child '{}': {}", source, gameObject()->name(), child->name(), childError);
     }
     // The parent starts and stops its layers, and decides when the whole effect ends.
     ps->playOnAwake = false;
@@ -323,11 +323,12 @@ void ParticleSystem::SetStopAction(ParticleStopAction action) {
 }
 
 bool ParticleSystem::LoadPreset(const std::string& name) {
-  auto j = Resources::LoadJson("Particles/" + name);
+  const std::string path = "Particles/" + name;
+  auto j = Resources::LoadJson(path);
   if (!j) return false;  // the loader has said why
   std::string error;
-  if (!ApplyJson(*j, error)) {
-    Log::Error("Particle preset '{}': {}", name, error);
+  if (!ApplyJson(*j, error, path)) {
+    Log::Error("Particle preset '{}': {}", path, error);
     return false;
   }
   presetApplied_ = true;

@@ -12,6 +12,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -146,7 +147,8 @@ class ParticleSystem : public Renderer, public ParticleSettings {
 
   // Applies a preset's settings (fields missing from it keep their values); children listed in
   // it are created under this object. False with `error` on bad data, leaving this unchanged.
-  bool ApplyJson(const nlohmann::json& j, std::string& error);
+  // `source` names where the values came from in messages (a preset's resource path).
+  bool ApplyJson(const nlohmann::json& j, std::string& error, std::string_view source = "an inline preset");
   // resources/Particles/<name>.json. False (error logged) when missing or malformed.
   bool LoadPreset(const std::string& name);
 

@@ -331,7 +331,7 @@ std::shared_ptr<const Sprite> Sprite::Find(const std::string& name) {
       if (auto j = Resources::LoadJson(path)) {
         std::string error;
         sprite = FromJson(name, *j, error);
-        if (!sprite && reported.insert(name).second) Log::Error("Sprite \"{}\": {}", name, error);
+        if (!sprite && reported.insert(name).second) Log::Error("Sprite \"{}\" ({}): {}", name, path, error);
       }
     } else if (reported.insert(name).second) {
       Log::Error("Sprite \"{}\" not found", name);

@@ -96,7 +96,8 @@ std::shared_ptr<const SpriteShapeProfile> SpriteShapeProfile::Find(const std::st
     if (auto j = Resources::LoadJson(path)) {
       std::string error;
       profile = FromJson(name, *j, error);
-      if (!profile && reported.insert(name).second) Log::Error("Sprite shape profile \"{}\": {}", name, error);
+      if (!profile && reported.insert(name).second)
+        Log::Error("Sprite shape profile \"{}\" ({}): {}", name, path, error);
     }
   } else if (reported.insert(name).second) {
     Log::Error("Sprite shape profile \"{}\" not found", name);

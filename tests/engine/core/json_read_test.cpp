@@ -88,6 +88,17 @@ TEST(JsonReadTest, MissingMembersAreAnErrorOnlyWhenRequired) {
   EXPECT_EQ(reader.errorCount(), 3);
 }
 
+TEST(JsonReadTest, AHugeBadValueMakesOneShortMessage) {
+  LogCapture log;
+  JsonReader reader("Rigs/Humanoid.json");
+  int n = 0;
+  reader.Read(nlohmann::json{{"n", std::string(30u << 20, 'A')}}, "n", n);
+  Log::Error("unknown type \"" + std::string(30u << 20, 'A') + "\"");
+  ASSERT_EQ(log.lines().size(), 2u);
+  EXPECT_LT(log.lines()[1].text.size(), 5000u);
+  EXPECT_NE(log.lines()[1].text.find("bytes more"), std::string::npos);
+}
+
 TEST(JsonReadTest, SaturatingAddStopsAtTheLimits) {
   EXPECT_EQ(SaturatingAdd(2147483647, 1), 2147483647);
   EXPECT_EQ(SaturatingAdd(-2147483647 - 1, -1), -2147483647 - 1);
