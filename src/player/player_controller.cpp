@@ -12,9 +12,10 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
-#include "props/player_attacher.h"
 #include "player/player_audio.h"
 #include "props/destructible.h"
+#include "props/player_attacher.h"
+#include "props/teleportation_receiver.h"
 
 using engine::Vec2;
 
@@ -234,8 +235,7 @@ void PlayerController::OnTeleportation(Vec2 position, Vec2 direction) {
   engine::Rigidbody2D* body = Rig.get();
   if (!body || dead_) return;
   body->SetPosition(position);
-  Vec2 v = body->velocity();
-  if (SignOf(v.x) != SignOf(direction.x)) v.x = -v.x;
+  const Vec2 v = TeleportedVelocity(body->velocity(), direction);
   body->SetVelocity(v);
   dashVelocity = v;
   if (engine::ParticleSystem* trail = TrailParticles.get()) {

@@ -12,6 +12,7 @@
 #include "props/laser_behaviour.h"
 #include "props/laser_particles.h"
 #include "props/laser_switch.h"
+#include "props/moving_props_registry.h"
 #include "props/saw.h"
 #include "props/spikes.h"
 #include "props/spikes_effector.h"
@@ -97,4 +98,6 @@ void RegisterPropComponents() {
       .Field("electricityGfxOffset", &ElectricWallSegment::electricityGfxOffset)
       .Operation("SetElectricityActive", &ElectricWallSegment::SetElectricityActive, {Param("active")})
       .Operation("RequestUpdateTransform", &ElectricWallSegment::RequestUpdateTransform);
+
+  RegisterMovingPropComponents();
 }
