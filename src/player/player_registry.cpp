@@ -11,12 +11,12 @@
 #include "player/direction_input.h"
 #include "player/look_at_aimer.h"
 #include "player/main_character.h"
-#include "props/player_attacher.h"
 #include "player/player_audio.h"
 #include "player/player_controller.h"
 #include "player/player_dash_trajectory.h"
 #include "player/player_death_manager.h"
 #include "player/throwing_input.h"
+#include "props/player_attacher.h"
 #include "skins/character_skin.h"
 
 void RegisterPlayerComponents() {

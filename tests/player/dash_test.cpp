@@ -5,10 +5,10 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/physics/collider2d.h"
 #include "engine/render/animator.h"
-#include "props/player_attacher.h"
 #include "player_fixture.h"
 #include "props/destructible.h"
 #include "props/mole_controller.h"
+#include "props/player_attacher.h"
 #include "props/portal_behaviour.h"
 
 using engine::Vec2;
