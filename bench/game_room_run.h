@@ -1,5 +1,5 @@
 #pragma once
-// A Standard level open in the game room for a benchmark, on a data folder of its own that goes
+// A level (Standard unless told) open in the game room for a benchmark, on a data folder of its own that goes
 // with it; the level has settled (enemies landed, sounds started) when the constructor returns.
 #include <filesystem>
 #include <memory>
@@ -15,7 +15,8 @@
 
 struct GameRoomRun {
   // withServices: the run's services come up first, as the start-up brings them (texts, ads).
-  GameRoomRun(int level, const std::string& folderName, bool withServices = false) {
+  GameRoomRun(int level, const std::string& folderName, bool withServices = false,
+              GameMode mode = GameMode::Standard) {
     engine::Log::SetConsoleEnabled(false);
     folder = (std::filesystem::temp_directory_path() / folderName).string();
     std::filesystem::remove_all(folder);
@@ -26,7 +27,7 @@ struct GameRoomRun {
     app::RegisterAllComponents();
     GameScenes::Register(*eng);
     if (withServices) LoadingSceneController::StartServices();
-    GameplayHelper::InitializeGameData(GameMode::Standard, level);
+    GameplayHelper::InitializeGameData(mode, level);
     eng->LoadSceneImmediate(Scenes::GAME_ROOM);
     for (int i = 0; i < 25; ++i) eng->Tick(0.02);
   }

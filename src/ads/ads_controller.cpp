@@ -1,5 +1,6 @@
 #include "ads/ads_controller.h"
 
+#include "ads/applovin_ads_controller.h"
 #include "ads/null_ads_controller.h"
 #include "analytics/yandex_analytics_controller.h"
 #include "core/globals.h"
@@ -29,8 +30,12 @@ void AdsController::Awake() {
   Globals* globals = Globals::instance();
   adTimer = Timer(globals ? globals->AdDelay : 25.0f);
 
-  if (backEndFactory) adsController = backEndFactory();
-  if (!adsController) adsController = std::make_unique<NullAdsController>();
+  if (backEndFactory)
+    ownedBackEnd_ = backEndFactory();
+  else if (useAdNetwork)
+    adsController = gameObject()->AddComponent<AppLovinAdsController>();
+  if (!adsController && !ownedBackEnd_) ownedBackEnd_ = std::make_unique<NullAdsController>();
+  if (ownedBackEnd_) adsController = ownedBackEnd_.get();
 
   adsController->OnRewardedAdClosed().Register(this, &AdsController::OnBackEndRewardedClosed);
   adsController->OnRewardedAdStarted().Register(this, &AdsController::OnBackEndRewardedStarted);

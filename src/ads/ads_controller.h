@@ -26,7 +26,10 @@ class AdsController : public Singleton<AdsController> {
   static engine::Event<> OnRewardedAdClosed;
   static engine::Event<> OnBannerReloaded;  // never raised
 
-  // Makes the back-end when the facade comes up; unset, the facade runs on NullAdsController.
+  // The real game's back-end: the ad network's (AppLovinAdsController, added to this object).
+  // Off, the facade runs on NullAdsController, as tests do unless they ask for the network.
+  static inline bool useAdNetwork = false;
+  // A test's own back-end, made when the facade comes up; it wins over the two above.
   static inline std::function<std::unique_ptr<IAdsController>()> backEndFactory;
 
   std::string lastRewardedAdContext;
@@ -48,7 +51,7 @@ class AdsController : public Singleton<AdsController> {
   bool RewardedAdLoaded() const;
   bool IsAdTimerReady() const { return adTimer.IsReady(); }
 
-  IAdsController* backEnd() const { return adsController.get(); }
+  IAdsController* backEnd() const { return adsController; }
   bool IsInterstitialReportPending() const { return _sendInterEventCor != 0; }
   bool IsRewardedReportPending() const { return _sendRewardedEventCor != 0; }
 
@@ -63,7 +66,10 @@ class AdsController : public Singleton<AdsController> {
   engine::Coroutine SendInterstitialNotAvailableWhenOnline();
   engine::Coroutine SendRewardedNotAvailableWhenOnline(std::string requestContext);
 
-  std::unique_ptr<IAdsController> adsController;
+  // The back-end: ownedBackEnd_, or the network back-end component on this object, which lives
+  // exactly as long as the facade.
+  IAdsController* adsController = nullptr;
+  std::unique_ptr<IAdsController> ownedBackEnd_;
   engine::CoroutineId _sendInterEventCor = 0;
   engine::CoroutineId _sendRewardedEventCor = 0;
 };

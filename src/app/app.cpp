@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ads_controller.h"
 #include "app/frame_output.h"
 #include "app/input_script.h"
 #include "app/registrations.h"
@@ -148,6 +149,8 @@ int RunApp(const CommandLine& o) {
   }
   if (!o.trace.empty() && !engine::Trace::Open(o.trace)) return 1;
   RegisterAllComponents();
+  // The game's ads come from the ad network (the local one on the desktop).
+  AdsController::useAdNetwork = true;
 
   int exitCode = 0;
   {

@@ -16,6 +16,8 @@ const Entry kEffects[] = {
     {kWhoosh, sound_recipes::Whoosh},
     {kKatanaSlash, sound_recipes::KatanaSlash},
     {kBodyHit, sound_recipes::BodyHit},
+    {kKunaiThrow, sound_recipes::KunaiThrow},
+    {kKunaiHit, sound_recipes::KunaiHit},
     {kBoneCrunch, sound_recipes::BoneCrunch},
     {kSawLoop, sound_recipes::SawLoop},
     {kLaserHumLoop, sound_recipes::LaserHumLoop},

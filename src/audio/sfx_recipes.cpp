@@ -91,6 +91,35 @@ engine::ClipRef BodyHit() {
   return std::move(b).ToClip("BodyHit");
 }
 
+engine::ClipRef KunaiThrow() {
+  Buffer b(0.22f);
+  // A thin, fast swish: the small blade cuts the air higher than a body does.
+  SweptNoise(
+      b, 0.0f, 0.22f, 61, 3.0f, 1.0f, [](float u) { return 2200.0f + 4200.0f * u; },
+      [](float u) { return Bell(std::pow(u, 0.5f)); });
+  b.FadeEdges(0.002f, 0.02f);
+  b.Normalize(0.6f);
+  return std::move(b).ToClip("KunaiThrow");
+}
+
+engine::ClipRef KunaiHit() {
+  Buffer b(0.3f);
+  // The point bites in (a click and a short woody knock), then the steel hums a moment.
+  Oscillator knock(Wave::Sine);
+  Noise noise(67);
+  FmOperator ring;
+  for (int i = 0; i < b.size(); ++i) {
+    float t = TimeAt(i);
+    float wood = knock.Next(210.0f + 160.0f * std::exp(-t * 60.0f)) * Decay(t, 0.05f);
+    float click = noise.Next() * Decay(t, 0.003f) * 0.8f;
+    float steel = ring.Next(3100.0f, 1.73f, 1.4f * Decay(t, 0.08f)) * Decay(t, 0.12f) * 0.25f;
+    b.at(i) = wood + click + steel;
+  }
+  b.FadeEdges(0.0005f, 0.03f);
+  b.Normalize(0.8f);
+  return std::move(b).ToClip("KunaiHit");
+}
+
 engine::ClipRef BoneCrunch() {
   Buffer b(0.36f);
   Noise noise(51);

@@ -8,6 +8,8 @@ engine::ClipRef ButtonClick();
 engine::ClipRef Whoosh();
 engine::ClipRef KatanaSlash();
 engine::ClipRef BodyHit();
+engine::ClipRef KunaiThrow();
+engine::ClipRef KunaiHit();
 engine::ClipRef BoneCrunch();
 engine::ClipRef SawLoop();
 engine::ClipRef LaserHumLoop();

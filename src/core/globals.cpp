@@ -64,8 +64,8 @@ void Globals::PlatformSetup(Platform platform) {
       ourGamesLink = ourGamesLink_Android;
       break;
     case Platform::Desktop:
-      rateAppLink.clear();
-      ourGamesLink.clear();
+      // The desktop build has no store of its own: rating and the maker's games open the web
+      // pages (the authored addresses), so a five-star rating still leads somewhere.
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "core/loading_scene_controller.h"
 
+#include "ads/ads_controller.h"
+#include "ads/house_advert_presenter.h"
 #include "audio/audio_controller.h"
 #include "audio/audio_preferences.h"
 #include "audio/vibration_controller.h"
@@ -41,6 +43,10 @@ void LoadingSceneController::StartServices() {
   if (!VibrationController::Instance) {
     engine::GameObject::Create("VibrationController")->AddComponent<VibrationController>();
   }
+  // The ad network starts with the run, so that its consent question and first ads are ready by
+  // the time the menu shows.
+  if (AdsController::useAdNetwork) HouseAdvertPresenter::Install();
+  AdsController::instance();
   if (prefs) {
     prefs->playerData.gameRuns = engine::SaturatingAdd(prefs->playerData.gameRuns, 1);
     prefs->Save();

@@ -62,19 +62,10 @@ void HostageEnemy::OnExplosionDeath(Vec2 force) {
 
 void HostageEnemy::OnAnyDeath() {
   if (reported_ || !entity) return;
-  if (entity->isDead) {
-    Report();
-  } else if (entity->IsShocked() && !waiting_) {
-    // The shock kills a second later: the level is lost when it does.
-    waiting_ = true;
-    StartCoroutine(ReportWhenDead());
-  }
+  // A shocked hostage is as good as dead: the level is lost when the shock begins, not a second
+  // later, when a win may already have been decided.
+  if (entity->isDead || entity->IsShocked()) Report();
   // Otherwise the hit came within the grace period and the hostage lives on.
-}
-
-engine::Coroutine HostageEnemy::ReportWhenDead() {
-  co_await engine::WaitUntil{[this] { return !entity || entity->isDead; }};
-  if (entity) Report();
 }
 
 void HostageEnemy::Report() {

@@ -40,14 +40,13 @@ class HostageEnemy : public engine::Component {
   void OnTazerDeath();
   void OnKatanaDeath();
   void OnExplosionDeath(engine::Vec2 force);
-  // Every way a hostage dies ends here; the level hears of it once, when the hostage is dead.
+  // Every way a hostage dies ends here; the level hears of it once, as soon as the hostage is
+  // dead or dying of a shock.
   void OnAnyDeath();
 
   bool DeathReported() const { return reported_; }
 
  private:
-  engine::Coroutine ReportWhenDead();
   void Report();
   bool reported_ = false;
-  bool waiting_ = false;
 };

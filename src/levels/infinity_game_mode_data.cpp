@@ -11,7 +11,16 @@ std::shared_ptr<LevelData> InfinityGameModeData::GetLevel(int absoluteLevelId) c
   // C++ division truncates toward zero and % keeps the dividend's sign, as the numbering expects.
   int worldId = (absoluteLevelId - 1) / LEVELS_IN_WORLD + 1;
   int levelId = (absoluteLevelId - 1) % LEVELS_IN_WORLD + 1;
+  // Every level of a looping mode, authored or replayed, gets six throws; the authored records
+  // are not consulted.
   return std::make_shared<LevelData>(worldId, levelId, absoluteLevelId, 6, false);
+}
+
+int InfinityGameModeData::ReplayIndex(int absoluteLevelId, const WorldData& lastWorld) const {
+  int lastAuthoredId = 0;
+  for (const auto& l : lastWorld.levels) lastAuthoredId = std::max(lastAuthoredId, l.absoluteLevelId);
+  const int count = static_cast<int>(repeatableLevels.size());
+  return ((absoluteLevelId - lastAuthoredId - 1) % count + count) % count;
 }
 
 bool InfinityGameModeData::IsLastWorldLevel(int absoluteLevelId) const {
@@ -39,16 +48,13 @@ std::string InfinityGameModeData::GetLevelPath(const LevelData& levelData) {
     _realAbsoluteId = levelData.absoluteLevelId;
     return LevelsBuilder::GetLevelPath(gameMode, levelData.worldId, levelData.levelId);
   }
-  int lastAuthoredId = 0;
-  for (const auto& l : last->levels) lastAuthoredId = std::max(lastAuthoredId, l.absoluteLevelId);
   if (repeatableLevels.empty()) {
     // A mode that runs past its worlds needs replay entries; play its first level rather than fail.
     engine::Log::Error("Mode {} has no replay levels after world {}", GameModeName(gameMode), last->worldId);
     _realAbsoluteId = 1;
     return LevelsBuilder::GetLevelPath(gameMode, 1, 1);
   }
-  int count = static_cast<int>(repeatableLevels.size());
-  int index = ((levelData.absoluteLevelId - lastAuthoredId - 1) % count + count) % count;
+  const int index = ReplayIndex(levelData.absoluteLevelId, *last);
   if (index == 0) {
     if (UserPreferences* prefs = UserPreferences::instance()) {
       PlayerData& data = prefs->playerData;

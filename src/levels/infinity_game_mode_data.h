@@ -23,6 +23,9 @@ class InfinityGameModeData : public BaseGameModeData {
   static int CalcRealAbsoluteOfLooped(const std::string& name);
 
  private:
+  // The entry of repeatableLevels that a replay id plays (the list must not be empty).
+  int ReplayIndex(int absoluteLevelId, const WorldData& lastWorld) const;
+
   int _realAbsoluteId = 0;
   int _absoluteId = 0;
 };

@@ -12,21 +12,12 @@
 #include "engine/render/animator.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
+#include "player/flight_direction.h"
 #include "player/player_audio.h"
 #include "props/destructible.h"
 #include "props/player_attacher.h"
-#include "props/teleportation_receiver.h"
 
 using engine::Vec2;
-
-namespace {
-
-// World rotation (degrees) that points an object's up axis along a direction.
-float UpAlong(Vec2 direction) { return std::atan2(direction.y, direction.x) * engine::kRad2Deg - 90.0f; }
-
-float SignOf(float v) { return v >= 0.0f ? 1.0f : -1.0f; }
-
-}  // namespace
 
 void PlayerController::Awake() {
   Rig = gameObject()->GetComponent<engine::Rigidbody2D>();
@@ -93,9 +84,7 @@ void PlayerController::OnCollisionEnter2D(const engine::Collision2D& collision) 
   engine::GameObject* other = collision.collider->gameObject();
   if (playerAudio) playerAudio->OnPlayerLanding(collision.collider);
   if (StopLayers.Contains(other->layer())) {
-    // Touching the surface it already stands on again (its standing collider coming back) is
-    // not a new landing.
-    if (!standing_) OnGroundEncounter(collision);
+    OnGroundEncounter(collision);
     return;
   }
   Cut(other);
@@ -209,6 +198,7 @@ void PlayerController::SwitchColliders(bool standing) {
 void PlayerController::OnExplosion(Vec2 /*explosionVector*/) {
   engine::Rigidbody2D* body = Rig.get();
   if (!body || dead_) return;
+  // A rider is thrown off too: held on its surface it would stand there with its input blocked.
   DetachFromGround(nullptr);
   inputDisabled = true;
   standing_ = false;

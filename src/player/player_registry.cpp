@@ -21,6 +21,8 @@
 
 void RegisterPlayerComponents() {
   using namespace engine;
+  RegisterAmmunitionComponents();
+  RegisterKunaiComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
   RegisterComponent<DirectionInput>("DirectionInput")
       .Field("aimOrigin", &DirectionInput::aimOrigin)

@@ -7,15 +7,6 @@
 #include "engine/object/engine.h"
 #include "levels/game_progress.h"
 
-void MainMenuPlayButton::Play() {
-  int level = 1;
-  if (GameProgress* progress = GameProgress::instance())
-    if (GameModeProgress* standard = progress->GetProgress(GameMode::Standard))
-      level = standard->LastUnlockedLevel().absoluteLevelId;
-  GameplayHelper::InitializeGameData(GameMode::Standard, level);
-  LoadingCanvasController::LoadScene(Scenes::GAME_ROOM);
-}
-
 void BackToMenuButton::BackToMenu() {
   // In the game room the level controller reports the leave and saves before the menu loads.
   if (auto* controller = engine::Engine::Current().FindObjectOfType<GameController>()) {

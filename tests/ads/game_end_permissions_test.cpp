@@ -167,6 +167,7 @@ TEST_F(GameEndPermissionsTest, APlayerWhoRatedNeverSeesThePanelAgain) {
 }
 
 TEST_F(GameEndPermissionsTest, AMissingPanelTemplateIsSkippedQuietly) {
+  RestartWithOwnResources([](const std::string&) {});  // authored data without the rate-us panel
   RealSeconds(301);
   engine::LogCapture logs;
   EXPECT_FALSE(GameEndPermissions::RequestRateAppPanel());

@@ -50,8 +50,8 @@ TEST_F(GlobalsTest, CreationRequestsTheDisplayAndSetsUpTheDesktopLinks) {
   EXPECT_FALSE(Globals::display.multiTouchEnabled);
   EXPECT_EQ(Globals::display.targetFrameRate, 60);
   EXPECT_TRUE(Globals::display.screenNeverSleeps);
-  EXPECT_EQ(g->rateAppLink, "");
-  EXPECT_EQ(g->ourGamesLink, "");
+  EXPECT_EQ(g->rateAppLink, "https://tarvek.games/games/katana");
+  EXPECT_EQ(g->ourGamesLink, "https://tarvek.games/games");
 
   g->PlatformSetup(Globals::Platform::Android);
   EXPECT_EQ(g->rateAppLink, g->rateAppLink_Android);

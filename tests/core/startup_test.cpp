@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include "analytics/analytics_services.h"
+#include "analytics/firebase_controller.h"
 #include "app/registrations.h"
 #include "core/game_scenes.h"
 #include "core/loading_canvas_controller.h"
@@ -16,6 +18,7 @@
 #include "save/des_cipher.h"
 #include "save/user_preferences.h"
 #include "support/game_fixture.h"
+#include "../analytics/analytics_file_lines.h"
 
 using testing_support::GameTest;
 
@@ -42,6 +45,19 @@ TEST_F(StartupTest, AFirstRunOnAnEmptyFolderReachesTheMenuAndASecondRunCountsTwo
   Launch();
   Frames(60);
   EXPECT_EQ(UserPreferences::instance()->playerData.gameRuns, 2);
+}
+
+// The social network hears of every activation and the revenue service is there before the
+// first paid ad, from the very first scene on.
+TEST_F(StartupTest, TheAnalyticsServicesComeUpAtStartAndStayForTheMenu) {
+  Launch();
+  Frames(60);
+  ASSERT_EQ(engine_->activeScene().name(), Scenes::MAIN_MENU);
+  EXPECT_NE(FirebaseController::Instance, nullptr);
+  EXPECT_EQ(testing_support::AnalyticsEvents(AnalyticsServices::Facebook(), "fb_mobile_activate_app").size(), 1u);
+  engine_->SetApplicationPaused(true);
+  engine_->SetApplicationPaused(false);
+  EXPECT_EQ(testing_support::AnalyticsEvents(AnalyticsServices::Facebook(), "fb_mobile_activate_app").size(), 2u);
 }
 
 TEST_F(StartupTest, TheLoadingScreenFadesInForAboutAThirdOfASecondBeforeTheLoad) {

@@ -160,15 +160,16 @@ TEST_F(EnemyKindsTest, AHostageHitInItsGracePeriodLivesAndTheLevelGoesOn) {
   EXPECT_EQ(hostageDeaths, 0);
 }
 
-TEST_F(EnemyKindsTest, AShockedHostageLosesTheLevelWhenTheShockKillsIt) {
+TEST_F(EnemyKindsTest, AShockedHostageLosesTheLevelWhenTheShockBeginsAndOnlyOnce) {
   MakeFloor();
   NPCEntity* hostage = Spawn("Enemies/Hostage", {0, -10});
   hostage->gameObject()->GetComponent<Destructible>()->CallDestruction(DeathCause::TAZER);
-  Frames(10);
-  EXPECT_EQ(hostageDeaths, 0) << "still shaking";
-  Frames(50);
-  EXPECT_TRUE(hostage->isDead);
+  Frames(1);
+  EXPECT_FALSE(hostage->isDead) << "still shaking";
   EXPECT_EQ(hostageDeaths, 1);
+  Frames(60);
+  EXPECT_TRUE(hostage->isDead);
+  EXPECT_EQ(hostageDeaths, 1) << "the burn at the end of the shock is the same death";
 }
 
 TEST_F(EnemyKindsTest, AHostageFacingLeftGetsTheReversedBubbleThatPopsHoldsAndShrinks) {

@@ -64,6 +64,21 @@ TEST_F(InfinityModeTest, ReplaysTheListAfterTheAuthoredWorlds) {
   EXPECT_EQ(InfinityGameModeData::CalcRealAbsoluteOfLooped("Level4-2"), -1);
 }
 
+TEST_F(InfinityModeTest, EveryLevelAuthoredOrReplayedGetsSixThrows) {
+  // Authored records that ask for other numbers of throws are ignored by the looping modes.
+  nlohmann::json j = Mode("InfinityGameModeData", "Kunais", 0, {"Level1_2", "Level2_1"});
+  j["worldsData"] = nlohmann::json::parse(R"([
+    {"worldId": 1, "levels": [{"bulletsAmount": 3}, {"bulletsAmount": 1}, {}]},
+    {"worldId": 2, "levels": [{"bulletsAmount": 2}, {"bulletsAmount": 4}, {"bulletsAmount": 5}]}])");
+  auto data = BaseGameModeData::FromJson(j, "test");
+  ASSERT_TRUE(data);
+  // 1 to 6 are authored (3 lists no number), 7 to 9 replay Level1_2, Level2_1, Level1_2.
+  for (int id = 1; id <= 9; ++id) {
+    EXPECT_EQ(data->GetLevel(id)->BulletsAmount(), 6) << "level " << id;
+    EXPECT_FALSE(data->GetLevel(id)->UseBullets()) << "level " << id;
+  }
+}
+
 }  // namespace
 
 namespace {

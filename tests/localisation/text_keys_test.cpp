@@ -44,7 +44,9 @@ bool IsKeyField(const std::string& name) {
 void CollectJsonKeys(const nlohmann::json& j, const std::string& file, std::map<std::string, std::string>& out) {
   if (j.is_object()) {
     for (auto it = j.begin(); it != j.end(); ++it) {
-      if (IsKeyField(it.key()) && it->is_string() && !it->get<std::string>().empty())
+      // A path ("Header/Name") is an object reference that happens to share a key field's name.
+      if (IsKeyField(it.key()) && it->is_string() && !it->get<std::string>().empty() &&
+          it->get<std::string>().find('/') == std::string::npos)
         out[it->get<std::string>()] = file;
       CollectJsonKeys(*it, file, out);
     }

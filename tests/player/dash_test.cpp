@@ -286,6 +286,23 @@ TEST_F(DashTest, AnExplosionInFlightThrowsItStraightBack) {
   EXPECT_NEAR(pc->Rig->velocity().y, -v.y, 1e-3f);
 }
 
+// A blast must be able to throw a rider off its surface: held there, it would stand with its
+// input blocked for good.
+TEST_F(DashTest, AnExplosionThrowsARiderOffItsSurfaceUntilItLandsAgain) {
+  Room();
+  engine::GameObject* platform = Surface("Platform", {0, -4.5f}, {4, 1});
+  platform->AddComponent<PlayerAttacher>();
+  PlayerController* pc = Standing({0, -4});
+  ASSERT_TRUE(pc->isAttachedToObject);
+  pc->dashVelocity = {0, -20};  // it came down onto the platform
+  pc->OnExplosion({});
+  EXPECT_FALSE(pc->isAttachedToObject);
+  EXPECT_NE(pc->transform()->parent(), platform->transform());
+  ASSERT_TRUE(FlyUntilLanded(pc));
+  EXPECT_EQ(lastLand_, "Ceiling");
+  EXPECT_FALSE(pc->inputDisabled);
+}
+
 TEST_F(DashTest, PortalsMirrorTheHorizontalSpeedWhenFacingTheOtherWayAndTrampolinesReflect) {
   Room();
   PlayerController* pc = Standing({0, -10});
@@ -358,6 +375,21 @@ TEST_F(DashTest, ACarryingSurfaceTakesTheCharacterAlongUntilItDropsIt) {
   platform->SetActive(false);
   ASSERT_TRUE(FlyUntilLanded(pc, 150));
   EXPECT_EQ(lastLand_, "Floor");
+}
+
+// Every touch of a stopping surface is a landing, also while standing: a wall that slides into
+// the character takes it.
+TEST_F(DashTest, AStoppingSurfaceThatMovesIntoAStandingCharacterLandsItThere) {
+  Room();
+  PlayerController* pc = Standing({0, -10});
+  engine::GameObject* pusher = Surface("Pusher", {3, -8}, {1, 3});
+  auto* body = pusher->AddComponent<engine::Rigidbody2D>();
+  body->SetBodyType(engine::RigidbodyType2D::Kinematic);
+  body->SetVelocity({-4, 0});
+  for (int i = 0; i < 60 && lands_ == 0; ++i) Frames(1);
+  EXPECT_EQ(lands_, 1);
+  EXPECT_EQ(lastLand_, "Pusher");
+  EXPECT_NEAR(pc->Tilt(), 90.0f, 1.0f) << "turned to stand on the wall's face";
 }
 
 TEST_F(DashTest, ASurfaceLeftByADashNoLongerDropsTheCharacter) {

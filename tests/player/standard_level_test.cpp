@@ -34,9 +34,15 @@ class StandardLevelTest : public ::testing::Test {
     fs::remove_all(dir_, ec);
   }
 
-  // A headless run of the level with a tap at a world point after a second; the exit code.
+  // A headless run of the level with a tap at a world point after a second; the exit code. The
+  // first level opens with the gesture's tutorial card, so its OK (at the foot of the card) is
+  // pressed first.
   int RunWithTap(float x, float y) {
-    nlohmann::json script = nlohmann::json::array({{{"t", 1.0}, {"press", {x, y}}}, {{"t", 1.1}, {"release", {x, y}}}});
+    const nlohmann::json ok = {270, 272};
+    nlohmann::json script = nlohmann::json::array({{{"t", 0.45}, {"press", ok}, {"screen", true}},
+                                                   {{"t", 0.5}, {"release", ok}, {"screen", true}},
+                                                   {{"t", 1.0}, {"press", {x, y}}},
+                                                   {{"t", 1.1}, {"release", {x, y}}}});
     std::ofstream(fs::path(dir_) / "script.json") << script.dump();
     std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
                       "' --headless --data-dir data --resources resources --mode Standard --level 1 --seconds 8"

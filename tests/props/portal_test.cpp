@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/rigidbody2d.h"
+#include "player/flight_direction.h"
 #include "props/portal_behaviour.h"
 #include "props/portal_visuals.h"
 #include "props/teleportation_receiver.h"

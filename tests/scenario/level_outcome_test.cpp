@@ -13,9 +13,13 @@
 #include "core/globals.h"
 #include "core/level_debug_overlay.h"
 #include "core/loading_scene_controller.h"
+#include "engine/assets/templates.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/object/game_object.h"
 #include "level_run_fixture.h"
 #include "levels/game_progress.h"
+#include "props/death_cause.h"
+#include "props/destructible.h"
 #include "save/player_data.h"
 #include "save/user_preferences.h"
 
@@ -98,6 +102,25 @@ TEST_F(LevelOutcomeTest, AHostageDyingWhileTheWinWaitsTurnsItIntoALoss) {
   EXPECT_FALSE(Exists("WinPanel"));
   ASSERT_EQ(Reports("progression").size(), 2u);
   EXPECT_EQ(Value(Reports("progression")[1], "status"), "fail");
+}
+
+// An electric wall takes a second to kill a hostage; the level is lost when the shock begins, so
+// a win already waiting for its 0.75 s cannot slip through.
+TEST_F(LevelOutcomeTest, AHostageShockedAfterTheLastKillLosesTheLevel) {
+  Open(1);
+  UsePanelTemplates();
+  engine::GameObject* hostage = engine::Templates::Instantiate("Enemies/Hostage", nullptr, {-2, -8});
+  ASSERT_NE(hostage, nullptr);
+  Seconds(0.4);  // past the hostage's grace period
+  Kill("EnemyA");
+  Kill("EnemyB");
+  Seconds(0.3);
+  hostage->GetComponent<Destructible>()->CallDestruction(DeathCause::TAZER);
+  Seconds(3.0);
+  EXPECT_TRUE(Reports("stage_finish").empty()) << "the win timer found the level already lost";
+  EXPECT_EQ(StageScore(1), 0);
+  EXPECT_TRUE(Exists("LosePanelHostageDead"));
+  EXPECT_FALSE(Exists("WinPanel"));
 }
 
 TEST_F(LevelOutcomeTest, ThePlayerLeavingTheAreaLosesAtOnce) {
@@ -255,6 +278,20 @@ TEST_F(LevelOutcomeTest, LeavingForTheMenuReportsTheCloseAndStartsTheNextRunAsAC
   ASSERT_NE(Controller(), nullptr);
   EXPECT_EQ(Reports("level_start").size(), 2u);
   EXPECT_EQ(Reports("stage_start").size(), 3u);
+}
+
+// The level's music is low-passed; the menu plays it open again, however the level was left.
+TEST_F(LevelOutcomeTest, TheMenuOpensTheMusicFilterTheLevelClosed) {
+  Open(1);
+  engine::AudioMixer* mixer = engine::AudioMixer::Find();
+  ASSERT_NE(mixer, nullptr);
+  Seconds(1.0);
+  EXPECT_TRUE(mixer->musicLowPassActive());
+  Controller()->OnBackToMenu();
+  Seconds(2.0);
+  ASSERT_EQ(engine_->activeScene().name(), "MainMenu");
+  EXPECT_EQ(mixer->currentSnapshot(), "Menu");
+  EXPECT_FALSE(mixer->musicLowPassActive());
 }
 
 TEST_F(LevelOutcomeTest, OpeningALevelByWorldAndNumberOrTheOneBefore) {

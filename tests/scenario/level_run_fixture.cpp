@@ -19,6 +19,7 @@
 #include "levels/level_data.h"
 #include "save/user_preferences.h"
 #include "stand_ins.h"
+#include "ui/tutorial_controller.h"
 #include "support/game_fixture.h"
 
 namespace fs = std::filesystem;
@@ -82,6 +83,10 @@ void LevelRunTest::Open(int absoluteLevel) {
   engine_->LoadSceneImmediate(Scenes::GAME_ROOM);
   Frames(1);  // the level spawns at the controller's start; the enemies announce themselves
   ASSERT_NE(Controller(), nullptr);
+  // The stand-ins are not the levels the tutorial cards teach: a card opened by the table is taken
+  // away, as a player's OK would, so it does not cover the end panels.
+  for (TutorialController* card : engine_->FindObjectsOfType<TutorialController>())
+    engine_->DestroyImmediate(card->gameObject());
 }
 
 void LevelRunTest::Frames(int n) {

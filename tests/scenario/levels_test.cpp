@@ -1,5 +1,7 @@
-// Every authored Standard level is replayed headless with its recorded winning input: a level
-// that has no recording, or whose recording no longer wins it, fails here.
+// Every authored level of the Standard and Kunais modes is replayed headless with its recorded
+// winning input: a level that has no recording, or whose recording no longer wins it, fails
+// here. A few wrong first attempts are replayed too, to show those levels are not won by the
+// first obvious throw.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -20,43 +22,50 @@ namespace {
 namespace fs = std::filesystem;
 
 struct LevelCase {
+  std::string mode;
   int absoluteId = 0;
   int worldId = 0;
   int levelId = 0;
   std::string Name() const { return "Level" + std::to_string(worldId) + "_" + std::to_string(levelId); }
 };
 
-// The authored levels of the Standard mode data, read with the game's own mode loader.
-std::vector<LevelCase> StandardLevels() {
+// The authored levels of a mode's data, read with the game's own mode loader.
+std::vector<LevelCase> AuthoredLevels(const std::string& modeName) {
   std::vector<LevelCase> cases;
-  const fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "GameModes" / "Standard.json";
+  const fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "GameModes" / (modeName + ".json");
   std::ifstream in(file);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false, true);
   std::unique_ptr<BaseGameModeData> mode = BaseGameModeData::FromJson(j, file.string());
   if (!mode) return cases;
   for (const WorldData& world : mode->GetWorlds())
-    for (const LevelData& level : world.levels) cases.push_back({level.absoluteLevelId, level.worldId, level.levelId});
+    for (const LevelData& level : world.levels) cases.push_back({modeName, level.absoluteLevelId, level.worldId, level.levelId});
   return cases;
 }
 
-void PrintTo(const LevelCase& level, std::ostream* os) { *os << level.Name() << " (level " << level.absoluteId << ")"; }
+std::vector<LevelCase> StandardLevels() { return AuthoredLevels("Standard"); }
+std::vector<LevelCase> KunaisLevels() { return AuthoredLevels("Kunais"); }
 
-fs::path SolutionFile(const LevelCase& level) {
-  return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / "Standard" / (level.Name() + ".json");
+void PrintTo(const LevelCase& level, std::ostream* os) {
+  *os << level.mode << "/" << level.Name() << " (level " << level.absoluteId << ")";
 }
 
-class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
+fs::path SolutionFile(const LevelCase& level) {
+  return fs::path(TARVEK_TEST_DATA_DIR) / "solutions" / level.mode / (level.Name() + ".json");
+}
+
+// Headless runs of the game in a temporary folder.
+class HeadlessLevelRun : public ::testing::Test {
  protected:
-  LevelSolutionTest() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
-  ~LevelSolutionTest() override {
+  HeadlessLevelRun() : dir_(testing_support::MakeTempFolder("tarvek-levels-")) {}
+  ~HeadlessLevelRun() override {
     std::error_code ec;
     fs::remove_all(dir_, ec);
   }
 
   // Exit code of a headless run of the level driven by the script, in a fresh data folder.
   int Run(const LevelCase& level, const fs::path& script) {
-    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" + std::string(TARVEK_BINARY) +
-                      "' --headless --data-dir data --mode Standard --level " + std::to_string(level.absoluteId) +
+    std::string cmd = "cd '" + dir_ + "' && env -u DISPLAY -u WAYLAND_DISPLAY LANG=C.UTF-8 '" + std::string(TARVEK_BINARY) +
+                      "' --headless --data-dir data --mode " + level.mode + " --level " + std::to_string(level.absoluteId) +
                       " --script '" + script.string() + "' --seconds 20 --until-outcome --trace trace.jsonl" +
                       " >out.txt 2>err.txt </dev/null";
     int status = std::system(cmd.c_str());
@@ -82,12 +91,16 @@ class LevelSolutionTest : public ::testing::TestWithParam<LevelCase> {
   std::string dir_;
 };
 
+class LevelSolutionTest : public HeadlessLevelRun, public ::testing::WithParamInterface<LevelCase> {};
+
 TEST(LevelListTest, EveryAuthoredLevelHasItsTemplate) {
-  std::vector<LevelCase> levels = StandardLevels();
-  ASSERT_FALSE(levels.empty()) << "GameModes/Standard lists no level";
-  for (const LevelCase& level : levels) {
-    fs::path file = fs::path(TARVEK_RESOURCES_DIR) / "Standard" / (level.Name() + ".json");
-    EXPECT_TRUE(fs::exists(file)) << file;
+  for (const char* mode : {"Standard", "Kunais"}) {
+    std::vector<LevelCase> levels = AuthoredLevels(mode);
+    ASSERT_FALSE(levels.empty()) << "GameModes/" << mode << " lists no level";
+    for (const LevelCase& level : levels) {
+      fs::path file = fs::path(TARVEK_RESOURCES_DIR) / mode / (level.Name() + ".json");
+      EXPECT_TRUE(fs::exists(file)) << file;
+    }
   }
 }
 
@@ -109,9 +122,100 @@ TEST_P(LevelSolutionTest, TheRecordedInputWinsTheLevel) {
   }
   EXPECT_EQ(entered, 1) << level.Name() << " did not load";
   EXPECT_EQ(won, 1) << level.Name() << " was not won";
+
+  // A shipped script writes nothing beside the run's own data folder, trace and output.
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string file = entry.path().filename().string();
+    EXPECT_TRUE(file == "data" || file == "trace.jsonl" || file == "out.txt" || file == "err.txt")
+        << level.Name() << "'s script wrote " << file << " into the folder it ran in";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Standard, LevelSolutionTest, ::testing::ValuesIn(StandardLevels()),
                          [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+INSTANTIATE_TEST_SUITE_P(Kunais, LevelSolutionTest, ::testing::ValuesIn(KunaisLevels()),
+                         [](const ::testing::TestParamInfo<LevelCase>& info) { return info.param.Name(); });
+
+}  // namespace
+
+namespace {
+
+// A first attempt that must lose: `aims` are where its throws are aimed, one throw each.
+struct WrongAttempt {
+  LevelCase level;
+  std::vector<std::pair<float, float>> aims;
+  bool hostageDies = false;
+};
+
+void PrintTo(const WrongAttempt& attempt, std::ostream* os) { PrintTo(attempt.level, os); }
+
+class WrongAttemptTest : public HeadlessLevelRun, public ::testing::WithParamInterface<WrongAttempt> {
+ protected:
+  // The throws as a script: press, hold and release on each aim point, 1.5 s apart.
+  fs::path WriteScript(const std::vector<std::pair<float, float>>& aims) {
+    nlohmann::json script = nlohmann::json::array();
+    double t = 0.6;
+    for (auto [x, y] : aims) {
+      script.push_back({{"t", t}, {"press", {x, y}}});
+      script.push_back({{"t", t + 0.3}, {"release", {x, y}}});
+      t += 1.5;
+    }
+    const fs::path file = fs::path(dir_) / "wrong.json";
+    std::ofstream(file) << script.dump();
+    return file;
+  }
+};
+
+TEST_P(WrongAttemptTest, TheObviousThrowLoses) {
+  const WrongAttempt& attempt = GetParam();
+  ASSERT_EQ(Run(attempt.level, WriteScript(attempt.aims)), 0) << "the run settled no outcome\n" << Output();
+  double lastBulletEnded = -1, outOfAmmunition = -1, hostageDied = -1, end = 0;
+  int won = 0;
+  for (const nlohmann::json& line : Trace()) {
+    const std::string name = line.value("name", "");
+    const double t = line.value("t", 0.0);
+    end = std::max(end, t);
+    if (name == "OnLevelFinished") ++won;
+    if (name == "OnNoAmmunitionLeft" && outOfAmmunition < 0) outOfAmmunition = t;
+    if (name == "OnBulletDestroyed") lastBulletEnded = t;
+    if (name == "OnHostageDie" && hostageDied < 0) hostageDied = t;
+  }
+  EXPECT_EQ(won, 0);
+  if (attempt.hostageDies) {
+    EXPECT_GE(hostageDied, 0.0) << "the kunai should have gone on into the hostage";
+    return;
+  }
+  EXPECT_EQ(hostageDied, -1.0);
+  ASSERT_GE(outOfAmmunition, 0.0) << "the last throw did not empty the strip";
+  // The loss waits 3 s after the last kunai stopped, not after the throw.
+  EXPECT_GT(lastBulletEnded, outOfAmmunition);
+  EXPECT_NEAR(end - lastBulletEnded, 3.0, 0.05);
+}
+
+WrongAttempt Attempt(const std::string& mode, int world, int level, std::vector<std::pair<float, float>> aims,
+                     bool hostageDies = false) {
+  WrongAttempt a;
+  a.level.mode = mode;
+  a.level.worldId = world;
+  a.level.levelId = level;
+  a.level.absoluteId = (world - 1) * 3 + level;
+  a.aims = std::move(aims);
+  a.hostageDies = hostageDies;
+  return a;
+}
+
+std::vector<WrongAttempt> WrongAttempts() {
+  std::vector<WrongAttempt> attempts;
+  // Straight at the near guard, again and again: after him every kunai on that line breaks on
+  // the ledge under the far one, so the six throws run out with the far guard standing.
+  attempts.push_back(Attempt("Kunais", 1, 2, std::vector<std::pair<float, float>>(6, {0.0f, -6.1f})));
+  // A flat throw: through the guard and on into the hostage behind him.
+  attempts.push_back(Attempt("Kunais", 1, 3, {{3.0f, -8.7f}}, true));
+  attempts.push_back(Attempt("Kunais", 3, 3, {{3.0f, -8.7f}}, true));
+  return attempts;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kunais, WrongAttemptTest, ::testing::ValuesIn(WrongAttempts()),
+                         [](const ::testing::TestParamInfo<WrongAttempt>& info) { return info.param.level.Name(); });
 
 }  // namespace

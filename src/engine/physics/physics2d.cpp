@@ -333,9 +333,11 @@ int OverlapCollider(const Collider2D* collider, const ContactFilter2D& filter, s
   for (b2Fixture* f : collider->fixtures()) {
     int n = OverlapShape(*f->GetShape(), f->GetBody()->GetTransform(), filter,
                          results.subspan(static_cast<size_t>(count)), f->GetBody());
-    // Drop colliders another of this collider's shapes already found.
+    // Drop colliders another of this collider's shapes already found. The new ones start at
+    // `first`; `count` grows behind them as they are kept.
+    const int first = count;
     for (int i = 0; i < n; ++i) {
-      Collider2D* c = results[static_cast<size_t>(count + i)];
+      Collider2D* c = results[static_cast<size_t>(first + i)];
       bool seen = false;
       for (int k = 0; k < count; ++k) seen = seen || results[static_cast<size_t>(k)] == c;
       if (!seen) results[static_cast<size_t>(count++)] = c;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
+#include <vector>
 
 #include "engine/physics/physics2d.h"
 #include "physics_fixture.h"
@@ -128,7 +130,32 @@ TEST_F(QueryTest, OverlapColliderSkipsItselfAndHonoursTheFilter) {
   ASSERT_EQ(n, 1);
   EXPECT_EQ(found[0]->gameObject(), far_);
   ContactFilter2D all{kAllLayers, QueryTriggers::Collide};
-  EXPECT_EQ(shape->OverlapCollider(all, found), 2);
+  ASSERT_EQ(shape->OverlapCollider(all, found), 2);
+  // Every slot reported holds one of the colliders found, each once.
+  EXPECT_NE(found[0], nullptr);
+  EXPECT_NE(found[1], nullptr);
+  EXPECT_NE(found[0], found[1]);
+}
+
+TEST_F(QueryTest, OverlapColliderReportsEachOfManyOverlapsOnce) {
+  Rigidbody2D* probe = Box({20, 0}, {4, 4}, "Probe");
+  probe->SetBodyType(RigidbodyType2D::Kinematic);
+  std::set<GameObject*> placed;
+  for (int i = 0; i < 6; ++i) placed.insert(Box({18.5f + 0.6f * static_cast<float>(i), 0}, {0.3f, 0.3f}, "Small")->gameObject());
+  Frames(1);
+  // A buffer larger and one smaller than the number of overlaps.
+  for (size_t slots : {size_t{8}, size_t{4}}) {
+    std::vector<Collider2D*> found(slots, nullptr);
+    const int n = probe->gameObject()->GetComponent<Collider2D>()->OverlapCollider({}, found);
+    ASSERT_EQ(n, static_cast<int>(std::min<size_t>(slots, 6))) << slots << " slots";
+    std::set<GameObject*> seen;
+    for (int i = 0; i < n; ++i) {
+      ASSERT_NE(found[static_cast<size_t>(i)], nullptr) << "slot " << i;
+      EXPECT_TRUE(placed.count(found[static_cast<size_t>(i)]->gameObject())) << "slot " << i;
+      seen.insert(found[static_cast<size_t>(i)]->gameObject());
+    }
+    EXPECT_EQ(seen.size(), static_cast<size_t>(n)) << "no collider twice";
+  }
 }
 
 }  // namespace
