@@ -225,7 +225,7 @@ void PlayerController::OnTeleportation(Vec2 position, Vec2 direction) {
   engine::Rigidbody2D* body = Rig.get();
   if (!body || dead_) return;
   body->SetPosition(position);
-  Vec2 v = TeleportedVelocity(body->velocity(), direction);
+  const Vec2 v = TeleportedVelocity(body->velocity(), direction);
   body->SetVelocity(v);
   dashVelocity = v;
   if (engine::ParticleSystem* trail = TrailParticles.get()) {

@@ -8,11 +8,22 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/time/time.h"
 #include "props/electric_wall.h"
+#include "props/guideway_walker.h"
 
 void ElectricWallSegment::Start() {
   if (electricity) electricity->SetMaterialFloat("_timeOffset", engine::Random::Range(0.0f, 1000.0f));
   SetElectricityActive(!startDisabled);
   timer_ = startWait + (isActive_ ? activeTime : inactiveTime);
+  // A post riding a guideway drags its arcs along.
+  if (auto* walker = gameObject()->GetComponent<GuidewayWalker>()) {
+    walker->WalkerMoved.Subscribe(this, &ElectricWallSegment::RequestUpdateTransform);
+    walker_.Reset(walker);
+  }
+}
+
+void ElectricWallSegment::OnDestroy() {
+  if (GuidewayWalker* walker = walker_.get())
+    walker->WalkerMoved.Unsubscribe(this, &ElectricWallSegment::RequestUpdateTransform);
 }
 
 void ElectricWallSegment::MarkLastOnOpenPath() {

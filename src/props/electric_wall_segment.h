@@ -4,8 +4,8 @@
 // post can blink on and off by a timer. The last post of an open wall has no arc and is always
 // dark.
 //
-// A post riding a guideway calls RequestUpdateTransform when it moves (bind the walker's move
-// event to it); from then on the wall re-lays the post and its arcs every frame.
+// A post riding a guideway (a GuidewayWalker on the post's object) asks to be re-laid when the
+// walker moves; from then on the wall re-lays the post and its arcs every frame.
 #include <string>
 
 #include "engine/core/math.h"
@@ -17,6 +17,7 @@ class ParticleSystem;
 class SpriteRenderer;
 }  // namespace engine
 class ElectricWall;
+class GuidewayWalker;
 
 class ElectricWallSegment : public engine::Component {
  public:
@@ -50,6 +51,7 @@ class ElectricWallSegment : public engine::Component {
 
   void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   friend class ElectricWall;
@@ -58,6 +60,7 @@ class ElectricWallSegment : public engine::Component {
 
   float timer_ = 0.0f;
   engine::Ref<ElectricWall> wall_;
+  engine::Ref<GuidewayWalker> walker_;
   bool isActive_ = true;
   bool isLastOnOpenPath_ = false;
   bool requestUpdateTransform_ = false;

@@ -12,6 +12,7 @@
 #include "props/laser_behaviour.h"
 #include "props/laser_particles.h"
 #include "props/laser_switch.h"
+#include "props/moving_props_registry.h"
 #include "props/saw.h"
 #include "props/spikes.h"
 #include "props/spikes_effector.h"
@@ -101,4 +102,5 @@ void RegisterPropComponents() {
 
   RegisterChainComponents();
   RegisterSwitchComponents();
+  RegisterMovingPropComponents();
 }

@@ -7,7 +7,9 @@
 #include "engine/render/animator.h"
 #include "player_fixture.h"
 #include "props/destructible.h"
+#include "props/mole_controller.h"
 #include "props/player_attacher.h"
+#include "props/portal_behaviour.h"
 
 using engine::Vec2;
 
@@ -319,6 +321,35 @@ TEST_F(DashTest, PortalsMirrorTheHorizontalSpeedWhenFacingTheOtherWayAndTrampoli
   EXPECT_NEAR(pc->Rig->velocity().x, before.x, 1e-3f);
   EXPECT_NEAR(pc->Rig->velocity().y, -before.y, 1e-3f);
   EXPECT_EQ(pc->dashVelocity, pc->Rig->velocity());
+}
+
+// The character's template connects its receivers: a real portal pair and a real mole reach it.
+TEST_F(DashTest, ThePortalTemplateCarriesTheCharacterAcrossFacingItsExit) {
+  Room();
+  engine::GameObject* in = engine::Templates::Instantiate("Props/Portal", nullptr, {4, -9});
+  engine::GameObject* out = engine::Templates::Instantiate("Props/Portal", nullptr, {-4, 5});
+  out->transform()->SetRotation(180);  // faces left
+  in->GetComponent<PortalBehaviour>()->otherPortal = out->GetComponent<PortalBehaviour>();
+  PlayerController* pc = Standing({0, -10});
+  Frames(10);  // portals rest for their delay at level start
+  DashToward(pc, {1, 0});
+  ASSERT_TRUE(FlyUntilLanded(pc));
+  EXPECT_EQ(lastLand_, "WallL");
+  EXPECT_NEAR(pc->transform()->position().y, 5.0f, 1.5f);
+}
+
+TEST_F(DashTest, AMoleKnocksTheCharacterBackTheWayItCame) {
+  Room();
+  engine::GameObject* o = engine::Templates::Instantiate("Props/Mole", nullptr, {5, -10});
+  auto* mole = o->GetComponent<MoleController>();
+  mole->AppearMole();
+  PlayerController* pc = Standing({0, -10});
+  Frames(30);
+  ASSERT_TRUE(mole->isVisible());
+  DashToward(pc, {1, 0});
+  ASSERT_TRUE(FlyUntilLanded(pc));
+  EXPECT_EQ(lastLand_, "WallL");
+  EXPECT_FALSE(mole->isVisible());
 }
 
 TEST_F(DashTest, ACarryingSurfaceTakesTheCharacterAlongUntilItDropsIt) {

@@ -8,6 +8,7 @@
 #include "player/bullet_behaviour.h"
 #include "player/player_fixture.h"
 #include "props/destructible.h"
+#include "props/portal_behaviour.h"
 
 namespace {
 
@@ -134,6 +135,20 @@ TEST_F(KunaiTest, ATeleportKeepsTheVerticalPartAndTurnsOnlyTheHorizontal) {
     engine::Destroy(kunai->gameObject());
     Frames(1);
   }
+}
+
+TEST_F(KunaiTest, APortalPairSendsItOnFromTheExitTheWayTheExitFaces) {
+  engine::GameObject* in = engine::Templates::Instantiate("Props/Portal", nullptr, {3, 0});
+  engine::GameObject* out = engine::Templates::Instantiate("Props/Portal", nullptr, {-3, 5});
+  out->transform()->SetRotation(180);  // faces left
+  in->GetComponent<PortalBehaviour>()->otherPortal = out->GetComponent<PortalBehaviour>();
+  Frames(10);  // portals rest for their delay at level start
+  BulletBehaviour* kunai = Throw({0, 0}, {1, 0});
+  ASSERT_TRUE(kunai);
+  Frames(10);
+  EXPECT_LT(kunai->physicalBody->velocity().x, 0.0f);
+  EXPECT_NEAR(kunai->physicalBody->position().y, 5.0f, 0.1f);
+  EXPECT_LT(kunai->physicalBody->position().x, -3.0f);
 }
 
 TEST_F(KunaiTest, ComingLooseFromItsSurfaceItFallsThroughEverything) {

@@ -2,6 +2,7 @@
 // Small value types shared by the whole engine: 2D vectors, colours, rectangles.
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace engine {
 
@@ -91,6 +92,26 @@ inline float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; 
 inline float MoveTowards(float current, float target, float maxDelta) {
   if (std::fabs(target - current) <= maxDelta) return target;
   return current + (target > current ? maxDelta : -maxDelta);
+}
+// A critically damped spring from current towards target over dt (the usual game "smooth
+// damp"), its speed capped at maxSpeed; velocity carries the spring's state between calls.
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt,
+                        float maxSpeed = std::numeric_limits<float>::infinity()) {
+  smoothTime = std::fmax(0.0001f, smoothTime);
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * dt;
+  const float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  const float maxChange = maxSpeed * smoothTime;
+  const float change = Clamp(current - target, -maxChange, maxChange);
+  const float goal = current - change;
+  const float temp = (velocity + omega * change) * dt;
+  velocity = (velocity - omega * temp) * e;
+  float out = goal + (change + temp) * e;
+  if ((target - current > 0.0f) == (out > target)) {  // overshot
+    out = target;
+    velocity = dt > 0 ? (out - target) / dt : 0.0f;
+  }
+  return out;
 }
 // Wraps an angle in degrees to (-180, 180].
 inline float WrapAngle(float degrees) {

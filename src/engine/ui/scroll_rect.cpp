@@ -18,23 +18,6 @@ float RubberDelta(float over, float viewSize) {
   return (1.0f - (1.0f / ((std::fabs(over) * 0.55f / viewSize) + 1.0f))) * viewSize * (over < 0 ? -1.0f : 1.0f);
 }
 
-// A critically damped spring towards target (the usual game "smooth damp").
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float dt) {
-  smoothTime = std::fmax(0.0001f, smoothTime);
-  float omega = 2.0f / smoothTime;
-  float x = omega * dt;
-  float e = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-  float change = current - target;
-  float temp = (velocity + omega * change) * dt;
-  velocity = (velocity - omega * temp) * e;
-  float out = target + (change + temp) * e;
-  if ((target - current > 0.0f) == (out > target)) {  // overshot
-    out = target;
-    velocity = dt > 0 ? (out - target) / dt : 0.0f;
-  }
-  return out;
-}
-
 }  // namespace
 
 RectTransform* ScrollRect::View() const {
