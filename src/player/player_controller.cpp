@@ -10,6 +10,7 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/animator.h"
+#include "player/refused_release.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "player/flight_direction.h"
@@ -45,15 +46,21 @@ void PlayerController::Update() {
 }
 
 void PlayerController::OnAimEnd(Vec2 direction) {
-  if (direction.SqrLength() < 1e-10f || !CenterPoint) return;  // a finger right on the origin aims nowhere
+  if (!CenterPoint) return;
+  if (direction.SqrLength() < 1e-10f) return Refuse(RefusedRelease::NO_DIRECTION);  // a finger right on the chest
   engine::RaycastHit2D hit =
       engine::Physics2D::Raycast(CenterPoint->position(), direction, engine::Physics2D::kInfinity, collisionLayer);
   OnDash(direction, hit ? hit.distance : 0.0f);
 }
 
+void PlayerController::Refuse(const char* reason) {
+  if (auto* refusal = gameObject()->GetComponent<RefusedRelease>()) refusal->Refuse(reason);
+}
+
 void PlayerController::OnDash(Vec2 shootDirection, float distance) {
-  if (inputDisabled || dead_) return;
-  if (distance > 0.0f && distance < minimalDashDistance) return;
+  if (dead_) return;
+  if (inputDisabled) return Refuse(RefusedRelease::INPUT_OFF);
+  if (distance > 0.0f && distance < minimalDashDistance) return Refuse(RefusedRelease::TOO_CLOSE);
   engine::Rigidbody2D* body = Rig.get();
   if (!body) return;
   if (playerAudio) playerAudio->OnPlayerStartMoving();

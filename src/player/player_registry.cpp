@@ -15,6 +15,7 @@
 #include "player/player_controller.h"
 #include "player/player_dash_trajectory.h"
 #include "player/player_death_manager.h"
+#include "player/refused_release.h"
 #include "player/throwing_input.h"
 #include "props/player_attacher.h"
 #include "skins/character_skin.h"
@@ -25,6 +26,10 @@ void RegisterPlayerComponents() {
   RegisterGrenadeComponents();
   RegisterKunaiComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
+  RegisterComponent<RefusedRelease>("RefusedRelease")
+      .Field("refusedAudio", &RefusedRelease::refusedAudio)
+      .Field("refusedParticles", &RefusedRelease::refusedParticles)
+      .Field("puffPoint", &RefusedRelease::puffPoint);
   RegisterComponent<DirectionInput>("DirectionInput")
       .Field("aimOrigin", &DirectionInput::aimOrigin)
       .Field("inputEnabled", &DirectionInput::inputEnabled);
