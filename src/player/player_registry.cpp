@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rig.h"
 #include "player/animation_events.h"
 #include "player/direction_aimer.h"
 #include "player/direction_input.h"
@@ -43,7 +44,10 @@ void RegisterPlayerComponents() {
       .Field("aimTransform", &DirectionAimer::aimTransform);
   RegisterComponent<LookAtAimer>("LookAtAimer")
       .Field("rotateTransform", &LookAtAimer::rotateTransform)
-      .Field("animate", &LookAtAimer::animate);
+      .Field("animate", &LookAtAimer::animate)
+      .Field("rig", &LookAtAimer::rig)
+      .Field("boneName", &LookAtAimer::boneName)
+      .Field("angleOffset", &LookAtAimer::angleOffset);
 
   RegisterRecord<AngleDependantAnimation>("AngleDependantAnimation")
       .Field("AngleRange", &AngleDependantAnimation::AngleRange)
