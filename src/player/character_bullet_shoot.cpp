@@ -8,8 +8,8 @@
 #include "engine/render/animator.h"
 #include "player/i_aim_input.h"
 #include "player/i_bullet.h"
-#include "player/refused_release.h"
 #include "player/player_controller.h"
+#include "player/refused_release.h"
 #include "skins/character_skin.h"
 
 void CharacterBulletShoot::Awake() {
@@ -65,7 +65,7 @@ void CharacterBulletShoot::OnAimEnd(engine::Vec2 direction) {
   if (direction.SqrLength() < 1e-10f) {
     // A release right on the shoulder aims nowhere: a kunai thrown then would hang in the air,
     // counted as flying, and the level could never end.
-    if (auto* refusal = gameObject()->GetComponent<RefusedRelease>()) refusal->Refuse(RefusedRelease::NO_DIRECTION);
+    RefusedRelease::RefuseOn(gameObject(), RefusedRelease::NO_DIRECTION);
     Resume();
     return;
   }

@@ -10,11 +10,11 @@
 #include "engine/physics/physics2d.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/render/animator.h"
-#include "player/refused_release.h"
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "player/flight_direction.h"
 #include "player/player_audio.h"
+#include "player/refused_release.h"
 #include "props/destructible.h"
 #include "props/player_attacher.h"
 
@@ -47,20 +47,18 @@ void PlayerController::Update() {
 
 void PlayerController::OnAimEnd(Vec2 direction) {
   if (!CenterPoint) return;
-  if (direction.SqrLength() < 1e-10f) return Refuse(RefusedRelease::NO_DIRECTION);  // a finger right on the chest
+  // A finger right on the chest aims nowhere.
+  if (direction.SqrLength() < 1e-10f) return RefusedRelease::RefuseOn(gameObject(), RefusedRelease::NO_DIRECTION);
   engine::RaycastHit2D hit =
       engine::Physics2D::Raycast(CenterPoint->position(), direction, engine::Physics2D::kInfinity, collisionLayer);
   OnDash(direction, hit ? hit.distance : 0.0f);
 }
 
-void PlayerController::Refuse(const char* reason) {
-  if (auto* refusal = gameObject()->GetComponent<RefusedRelease>()) refusal->Refuse(reason);
-}
-
 void PlayerController::OnDash(Vec2 shootDirection, float distance) {
   if (dead_) return;
-  if (inputDisabled) return Refuse(RefusedRelease::INPUT_OFF);
-  if (distance > 0.0f && distance < minimalDashDistance) return Refuse(RefusedRelease::TOO_CLOSE);
+  if (inputDisabled) return RefusedRelease::RefuseOn(gameObject(), RefusedRelease::INPUT_OFF);
+  if (distance > 0.0f && distance < minimalDashDistance)
+    return RefusedRelease::RefuseOn(gameObject(), RefusedRelease::TOO_CLOSE);
   engine::Rigidbody2D* body = Rig.get();
   if (!body) return;
   if (playerAudio) playerAudio->OnPlayerStartMoving();

@@ -99,7 +99,6 @@ class PlayerController : public engine::Component, public IAimListener {
   void OnTriggerEnter2D(engine::Collider2D* other) override;
 
  private:
-  void Refuse(const char* reason);
   void Cut(engine::GameObject* other);
   void PlayState(const std::string& state);
 

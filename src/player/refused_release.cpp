@@ -16,8 +16,12 @@ void RefusedRelease::Refuse(const std::string& reason) {
   GameActions::OnReleaseRefused.Raise(reason);
 }
 
+void RefusedRelease::RefuseOn(engine::GameObject* character, const std::string& reason) {
+  if (auto* refusal = character->GetComponent<RefusedRelease>()) refusal->Refuse(reason);
+}
+
 void RefusedRelease::OnReleaseWhileInputOff(engine::GameObject* character) {
   auto* controller = engine::Engine::Current().FindObjectOfType<GameController>();
   if (!controller || !controller->noAmmunitionLeft || !controller->ActionsAllowed()) return;
-  if (auto* refusal = character->GetComponent<RefusedRelease>()) refusal->Refuse(NO_AMMUNITION);
+  RefuseOn(character, NO_AMMUNITION);
 }

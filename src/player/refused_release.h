@@ -25,6 +25,8 @@ class RefusedRelease : public engine::Component {
   engine::Ref<engine::Transform> puffPoint;  // the object itself when unset
 
   void Refuse(const std::string& reason);
+  // The refusal of that character, when it has the piece.
+  static void RefuseOn(engine::GameObject* character, const std::string& reason);
 
   // A release while the game holds input off: refused only when the ammunition is spent and
   // the level still plays (not while an outcome panel is up).
