@@ -16,6 +16,7 @@ engine::Event<GameMode, int, int> GameActions::OnGameStarted("OnGameStarted");
 engine::Event<bool> GameActions::OnPlayNext("OnPlayNext");
 engine::Event<> GameActions::OnRestartLevel("OnRestartLevel");
 engine::Event<> GameActions::OnSkipLevel("OnSkipLevel");
+engine::Event<std::string> GameActions::OnReleaseRefused("OnReleaseRefused");
 
 void GameActions::RemoveBullet() {
   BULLETS_EXISTS -= 1;
@@ -40,4 +41,5 @@ void GameActions::ResetAll() {
   OnPlayNext.Clear();
   OnRestartLevel.Clear();
   OnSkipLevel.Clear();
+  OnReleaseRefused.Clear();
 }

@@ -8,6 +8,7 @@
 //
 // Every raise is written to the trace under the event's name.
 #include <cstdint>
+#include <string>
 
 #include "core/game_data.h"
 #include "core/game_mode.h"
@@ -45,6 +46,7 @@ class GameActions {
   static engine::Event<bool> OnPlayNext;                    // newLevel
   static engine::Event<> OnRestartLevel;
   static engine::Event<> OnSkipLevel;
+  static engine::Event<std::string> OnReleaseRefused;  // why the release did nothing
 
   // Drops every subscription and zeroes the counter: a fresh run in the same process (tests).
   static void ResetAll();

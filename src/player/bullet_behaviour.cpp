@@ -15,6 +15,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/time/time.h"
 #include "player/flight_direction.h"
+#include "props/appearing_physical_object.h"
 #include "props/destructible.h"
 
 using engine::Vec2;
@@ -37,7 +38,10 @@ void BulletBehaviour::Awake() {
   counted_ = true;
 }
 
-void BulletBehaviour::OnDestroy() { LeaveFlightCount(); }
+void BulletBehaviour::OnDestroy() {
+  LeaveFlightCount();
+  LetGoOfSurface();
+}
 
 void BulletBehaviour::LeaveFlightCount() {
   if (!counted_) return;
@@ -120,9 +124,21 @@ void BulletBehaviour::Stop() {
 
 void BulletBehaviour::StickInto(engine::Collider2D* surface) {
   transform()->SetParent(surface->transform(), true);
+  // A surface that vanishes or reappears shakes the kunai loose.
+  if (auto* appearing = surface->gameObject()->GetComponent<AppearingPhysicalObject>()) {
+    stuckIn_ = appearing;
+    appearing->onStateChanged.Subscribe(this, &BulletBehaviour::Detach);
+  }
+}
+
+void BulletBehaviour::LetGoOfSurface() {
+  if (AppearingPhysicalObject* appearing = stuckIn_.get())
+    appearing->onStateChanged.Unsubscribe(this, &BulletBehaviour::Detach);
+  stuckIn_ = nullptr;
 }
 
 void BulletBehaviour::Detach(bool /*state*/) {
+  LetGoOfSurface();
   transform()->SetParent(nullptr, true);
   if (engine::Rigidbody2D* body = physicalBody.get()) {
     body->SetVelocity({});

@@ -12,6 +12,8 @@
 #include "player/death_particles.h"
 #include "player/i_bullet.h"
 
+class AppearingPhysicalObject;
+
 namespace engine {
 class AudioSource;
 class Camera;
@@ -75,6 +77,10 @@ class BulletBehaviour : public IBullet {
   // It now rides with the surface it hit.
   void StickInto(engine::Collider2D* surface);
 
+  void LetGoOfSurface();
+
   bool counted_ = false;
   bool stopped_ = false;
+  // The appearing surface it is stuck in, whose changes it listens to.
+  engine::Ref<AppearingPhysicalObject> stuckIn_;
 };

@@ -9,6 +9,7 @@
 #include "player/i_aim_input.h"
 #include "player/i_bullet.h"
 #include "player/player_controller.h"
+#include "player/refused_release.h"
 #include "skins/character_skin.h"
 
 void CharacterBulletShoot::Awake() {
@@ -62,7 +63,9 @@ void CharacterBulletShoot::OnAimBegin(engine::Vec2 /*direction*/) {
 void CharacterBulletShoot::OnAimEnd(engine::Vec2 direction) {
   engine::Transform* from = shootPoint ? shootPoint.get() : transform();
   if (direction.SqrLength() < 1e-10f) {
-    Refuse(from);
+    // A release right on the shoulder aims nowhere: a kunai thrown then would hang in the air,
+    // counted as flying, and the level could never end.
+    RefusedRelease::RefuseOn(gameObject(), RefusedRelease::NO_DIRECTION);
     Resume();
     return;
   }
@@ -84,12 +87,4 @@ void CharacterBulletShoot::Resume() {
   CancelInvoke("FreezePose");
   if (engine::Animator* a = animator.get()) a->SetEnabled(true);
   StartBoredom();
-}
-
-void CharacterBulletShoot::Refuse(const engine::Transform* at) {
-  if (engine::AudioSource* audio = refusedAudio.get()) audio->Play();
-  if (refusedParticles) {
-    if (engine::GameObject* puff = refusedParticles.Instantiate(nullptr, at->position(), 0.0f))
-      engine::Destroy(puff, 2.0f);
-  }
 }

@@ -32,10 +32,6 @@ class CharacterBulletShoot : public engine::Component, public IAimListener {
   std::string idleState = "anim_main_standingIdle";
   float borringDelay = 5.0f;
   engine::Ref<engine::AudioSource> ThrowAudio;
-  // A release right on the shoulder aims nowhere: no kunai is thrown (it would hang in the air,
-  // counted as flying, and the level could never end), and the player sees and hears why.
-  engine::Ref<engine::AudioSource> refusedAudio;
-  engine::TemplateRef refusedParticles;
 
   // Made at creation: the parent of every kunai thrown.
   engine::Ref<engine::GameObject> bulletsContainer;
@@ -53,7 +49,6 @@ class CharacterBulletShoot : public engine::Component, public IAimListener {
   void StopBoredom();
   void TakeAimFromDash();
   void Resume();
-  void Refuse(const engine::Transform* at);
 
   engine::CoroutineId boredom_{};
   bool boredomRunning_ = false;

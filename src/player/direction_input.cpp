@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "player/refused_release.h"
 
 using engine::Vec2;
 
@@ -35,7 +36,11 @@ void DirectionInput::OnInputEnableChanged(bool enabled) {
 }
 
 void DirectionInput::Update() {
-  if (!inputEnabled) return;
+  if (!inputEnabled) {
+    if (engine::Input::GetMouseButtonUp(0) && !engine::Input::IsPointerOverUi())
+      RefusedRelease::OnReleaseWhileInputOff(gameObject());
+    return;
+  }
   if (!mainCamera) mainCamera = engine::Camera::main();
   if (isPressed) aimListener.OnAimUpdate(Direction());
   if (engine::Input::GetMouseButtonDown(0) && !engine::Input::IsPointerOverUi()) {

@@ -36,7 +36,5 @@ void RegisterKunaiComponents() {
       .Field("borringTrigger", &CharacterBulletShoot::borringTrigger)
       .Field("idleState", &CharacterBulletShoot::idleState)
       .Field("borringDelay", &CharacterBulletShoot::borringDelay)
-      .Field("ThrowAudio", &CharacterBulletShoot::ThrowAudio)
-      .Field("refusedAudio", &CharacterBulletShoot::refusedAudio)
-      .Field("refusedParticles", &CharacterBulletShoot::refusedParticles);
+      .Field("ThrowAudio", &CharacterBulletShoot::ThrowAudio);
 }

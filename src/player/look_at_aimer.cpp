@@ -2,13 +2,24 @@
 
 #include <cmath>
 
+#include "engine/core/log.h"
 #include "engine/object/game_object.h"
+#include "engine/render/rig.h"
 #include "engine/time/time.h"
 
 using engine::Vec2;
 
 void LookAtAimer::Awake() {
   if (rotateTransform) defaultRotation = rotateTransform->localRotation();
+}
+
+void LookAtAimer::Start() {
+  if (rotateTransform || boneName.empty() || !rig) return;
+  rotateTransform = rig->Bone(boneName);
+  if (rotateTransform)
+    defaultRotation = rotateTransform->localRotation();
+  else
+    engine::Log::Error("LookAtAimer on '{}': the rig has no bone '{}'", gameObject()->name(), boneName);
 }
 
 void LookAtAimer::OnAimBegin(Vec2 point) {
@@ -22,7 +33,7 @@ void LookAtAimer::OnAimBegin(Vec2 point) {
 void LookAtAimer::SetRotation(Vec2 direction) {
   engine::Transform* part = rotateTransform.get();
   if (!part) return;
-  float angle = std::atan2(direction.y, direction.x) * engine::kRad2Deg;
+  float angle = std::atan2(direction.y, direction.x) * engine::kRad2Deg + angleOffset;
   // A mirrored rig points its part the other way round.
   if (part->lossyScale().x <= 0.0f) angle -= 180.0f;
   part->SetRotation(angle);

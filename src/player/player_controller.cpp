@@ -14,6 +14,7 @@
 #include "engine/time/time.h"
 #include "player/flight_direction.h"
 #include "player/player_audio.h"
+#include "player/refused_release.h"
 #include "props/destructible.h"
 #include "props/player_attacher.h"
 
@@ -45,15 +46,19 @@ void PlayerController::Update() {
 }
 
 void PlayerController::OnAimEnd(Vec2 direction) {
-  if (direction.SqrLength() < 1e-10f || !CenterPoint) return;  // a finger right on the origin aims nowhere
+  if (!CenterPoint) return;
+  // A finger right on the chest aims nowhere.
+  if (direction.SqrLength() < 1e-10f) return RefusedRelease::RefuseOn(gameObject(), RefusedRelease::NO_DIRECTION);
   engine::RaycastHit2D hit =
       engine::Physics2D::Raycast(CenterPoint->position(), direction, engine::Physics2D::kInfinity, collisionLayer);
   OnDash(direction, hit ? hit.distance : 0.0f);
 }
 
 void PlayerController::OnDash(Vec2 shootDirection, float distance) {
-  if (inputDisabled || dead_) return;
-  if (distance > 0.0f && distance < minimalDashDistance) return;
+  if (dead_) return;
+  if (inputDisabled) return RefusedRelease::RefuseOn(gameObject(), RefusedRelease::INPUT_OFF);
+  if (distance > 0.0f && distance < minimalDashDistance)
+    return RefusedRelease::RefuseOn(gameObject(), RefusedRelease::TOO_CLOSE);
   engine::Rigidbody2D* body = Rig.get();
   if (!body) return;
   if (playerAudio) playerAudio->OnPlayerStartMoving();

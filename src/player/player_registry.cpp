@@ -6,6 +6,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/rig.h"
 #include "player/animation_events.h"
 #include "player/direction_aimer.h"
 #include "player/direction_input.h"
@@ -15,6 +16,7 @@
 #include "player/player_controller.h"
 #include "player/player_dash_trajectory.h"
 #include "player/player_death_manager.h"
+#include "player/refused_release.h"
 #include "player/throwing_input.h"
 #include "props/player_attacher.h"
 #include "skins/character_skin.h"
@@ -25,6 +27,10 @@ void RegisterPlayerComponents() {
   RegisterGrenadeComponents();
   RegisterKunaiComponents();
   RegisterComponent<MainCharacter>("MainCharacter");
+  RegisterComponent<RefusedRelease>("RefusedRelease")
+      .Field("refusedAudio", &RefusedRelease::refusedAudio)
+      .Field("refusedParticles", &RefusedRelease::refusedParticles)
+      .Field("puffPoint", &RefusedRelease::puffPoint);
   RegisterComponent<DirectionInput>("DirectionInput")
       .Field("aimOrigin", &DirectionInput::aimOrigin)
       .Field("inputEnabled", &DirectionInput::inputEnabled);
@@ -38,7 +44,10 @@ void RegisterPlayerComponents() {
       .Field("aimTransform", &DirectionAimer::aimTransform);
   RegisterComponent<LookAtAimer>("LookAtAimer")
       .Field("rotateTransform", &LookAtAimer::rotateTransform)
-      .Field("animate", &LookAtAimer::animate);
+      .Field("animate", &LookAtAimer::animate)
+      .Field("rig", &LookAtAimer::rig)
+      .Field("boneName", &LookAtAimer::boneName)
+      .Field("angleOffset", &LookAtAimer::angleOffset);
 
   RegisterRecord<AngleDependantAnimation>("AngleDependantAnimation")
       .Field("AngleRange", &AngleDependantAnimation::AngleRange)

@@ -4,6 +4,7 @@
 #include "engine/object/game_object.h"
 #include "engine/platform/input.h"
 #include "engine/render/camera.h"
+#include "player/refused_release.h"
 
 using engine::Vec2;
 
@@ -48,7 +49,11 @@ void ThrowingInput::UpdateAimDirection(Vec2 pointerWorld) {
 }
 
 void ThrowingInput::Update() {
-  if (!inputEnable) return;
+  if (!inputEnable) {
+    if (engine::Input::GetMouseButtonUp(0) && !engine::Input::IsPointerOverUi())
+      RefusedRelease::OnReleaseWhileInputOff(gameObject());
+    return;
+  }
   if (!mainCamera) mainCamera = engine::Camera::main();
   Vec2 pointer;
   if (!PointerWorld(pointer)) return;

@@ -93,10 +93,7 @@ TEST_F(DashTest, AReleaseTowardANearWallIsRefusedAndAFartherOneDashes) {
     PlayerController* pc = Standing({0, -10});
     ASSERT_NE(pc, nullptr);
     Frames(10);  // past the level's first quiet tenth of a second
-    engine::AudioMixer& mixer = engine_->GetSystem<engine::AudioMixer>();
-    int voices = mixer.ActiveVoiceCount();
     DashToward(pc, {1, 0});
-    EXPECT_EQ(mixer.ActiveVoiceCount() > voices, c.dashes);  // a refused dash makes no sound
     EXPECT_EQ(dashes_, c.dashes ? 1 : 0);
     EXPECT_EQ(pc->inputDisabled, c.dashes);
     Frames(2);

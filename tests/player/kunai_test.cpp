@@ -7,6 +7,7 @@
 #include "engine/physics/rigidbody2d.h"
 #include "player/bullet_behaviour.h"
 #include "player/player_fixture.h"
+#include "props/appearing_physical_object.h"
 #include "props/destructible.h"
 #include "props/portal_behaviour.h"
 
@@ -168,6 +169,46 @@ TEST_F(KunaiTest, ComingLooseFromItsSurfaceItFallsThroughEverything) {
   engine::Ref<BulletBehaviour> loose(kunai);
   Frames(static_cast<int>(BulletBehaviour::LOOSE_LIFETIME / 0.02f));
   EXPECT_FALSE(loose) << "the loose kunai is removed once out of sight";
+  EXPECT_EQ(ended_.calls, 1);
+}
+
+TEST_F(KunaiTest, AKunaiStuckInAnAppearingPlatformFallsWhenThePlatformVanishes) {
+  Surface("Floor", {0, -6}, {20, 1});
+  engine::GameObject* platform = engine::Templates::Instantiate("Props/AppearingPlatform", nullptr, {0, 3});
+  ASSERT_TRUE(platform);
+  platform->SetTag("Wood");
+  auto* appearing = platform->GetComponent<AppearingPhysicalObject>();
+  BulletBehaviour* kunai = Throw({0, 0}, {0, 1});
+  Frames(10);
+  ASSERT_TRUE(kunai && kunai->transform()->parent() == platform->transform()) << "stuck in the platform";
+  Frames(20);
+  EXPECT_GT(kunai->transform()->position().y, 2.5f) << "it stays while the platform stays";
+
+  appearing->SetAppear(false);
+  Frames(120);
+  EXPECT_EQ(kunai->transform()->parent(), nullptr);
+  EXPECT_FALSE(kunai->enabled());
+  EXPECT_LT(kunai->transform()->position().y, -6.5f) << "it fell through the floor";
+  // Once loose it no longer listens: the platform coming back leaves it be.
+  const float fallen = kunai->transform()->position().y;
+  appearing->SetAppear(true);
+  Frames(1);
+  EXPECT_LT(kunai->transform()->position().y, fallen);
+  EXPECT_EQ(ended_.calls, 1);
+}
+
+TEST_F(KunaiTest, APlatformChangingAfterItsKunaiIsGoneIsHarmless) {
+  engine::GameObject* platform = engine::Templates::Instantiate("Props/AppearingPlatform", nullptr, {0, 3});
+  ASSERT_TRUE(platform);
+  platform->SetTag("Wood");
+  BulletBehaviour* kunai = Throw({0, 0}, {0, 1});
+  Frames(10);
+  ASSERT_TRUE(kunai);
+  kunai->transform()->SetParent(nullptr, true);  // off the platform, so only the kunai goes
+  engine::Destroy(kunai->gameObject());
+  Frames(1);
+  platform->GetComponent<AppearingPhysicalObject>()->ToggleAppear();
+  Frames(1);
   EXPECT_EQ(ended_.calls, 1);
 }
 

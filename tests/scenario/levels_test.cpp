@@ -236,3 +236,45 @@ INSTANTIATE_TEST_SUITE_P(Bombs, WrongAttemptTest, ::testing::ValuesIn(BombsWrong
                          [](const ::testing::TestParamInfo<WrongAttempt>& info) { return info.param.level.Name(); });
 
 }  // namespace
+
+namespace {
+
+// Once the strip is empty a release throws nothing, but the player is told so: a click and a
+// puff, once per release, with the reason in the trace.
+class SpentAmmunitionTest : public HeadlessLevelRun {};
+
+TEST_F(SpentAmmunitionTest, AReleaseAfterTheLastKunaiIsRefusedOnce) {
+  LevelCase level;
+  level.mode = "Kunais";
+  level.worldId = 1;
+  level.levelId = 2;
+  level.absoluteId = 2;
+  nlohmann::json script = nlohmann::json::array();
+  double t = 0.6;
+  for (int i = 0; i < 6; ++i, t += 1.5) {  // the level's six throws, at the near guard
+    script.push_back({{"t", t}, {"press", {0.0, -6.1}}});
+    script.push_back({{"t", t + 0.3}, {"release", {0.0, -6.1}}});
+  }
+  script.push_back({{"t", t}, {"press", {2.0, -6.1}}});
+  script.push_back({{"t", t + 0.3}, {"release", {2.0, -6.1}}});
+  const fs::path file = fs::path(dir_) / "spent.json";
+  std::ofstream(file) << script.dump();
+  ASSERT_EQ(Run(level, file), 0) << Output();
+
+  double spentAt = -1;
+  std::vector<std::pair<double, std::string>> refused;
+  int shots = 0;
+  for (const nlohmann::json& line : Trace()) {
+    const std::string name = line.value("name", "");
+    if (name == "OnNoAmmunitionLeft") spentAt = line.value("t", 0.0);
+    if (name == "OnPlayerShoot") ++shots;
+    if (name == "OnReleaseRefused") refused.emplace_back(line.value("t", 0.0), line["args"][0].get<std::string>());
+  }
+  EXPECT_EQ(shots, 6);
+  ASSERT_GE(spentAt, 0.0);
+  ASSERT_EQ(refused.size(), 1u) << "only the seventh release is refused";
+  EXPECT_EQ(refused[0].second, "no ammunition");
+  EXPECT_GT(refused[0].first, spentAt);
+}
+
+}  // namespace
