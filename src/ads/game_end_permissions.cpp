@@ -14,15 +14,6 @@
 
 namespace {
 
-PlayerData* Data() {
-  UserPreferences* prefs = UserPreferences::instance();
-  return prefs ? &prefs->playerData : nullptr;
-}
-
-void Save() {
-  if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
-}
-
 bool Digits(const std::string& s, size_t at, size_t count, int& out) {
   if (at + count > s.size()) return false;
   out = 0;
@@ -42,17 +33,19 @@ std::chrono::system_clock::time_point GameEndPermissions::Now() {
 }
 
 void GameEndPermissions::IncreaseLevelsCounter() {
-  if (PlayerData* data = Data()) data->levelsCounter = engine::SaturatingAdd(data->levelsCounter, 1);
-  Save();
+  if (PlayerData* data = UserPreferences::CurrentData())
+    data->levelsCounter = engine::SaturatingAdd(data->levelsCounter, 1);
+  UserPreferences::SaveCurrent();
 }
 
 void GameEndPermissions::IncreaseCompletedGames() {
-  if (PlayerData* data = Data()) data->completedGamesNumber = engine::SaturatingAdd(data->completedGamesNumber, 1);
-  Save();
+  if (PlayerData* data = UserPreferences::CurrentData())
+    data->completedGamesNumber = engine::SaturatingAdd(data->completedGamesNumber, 1);
+  UserPreferences::SaveCurrent();
 }
 
 bool GameEndPermissions::CanAdBeShow() {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   Globals* globals = Globals::instance();
   AdsController* ads = AdsController::instance();
   if (!data || !globals || !ads) return false;
@@ -67,13 +60,14 @@ GameEndPermissions::AdsResult GameEndPermissions::RequestAd() {
 }
 
 bool GameEndPermissions::ShowAd() {
-  if (PlayerData* data = Data()) data->displayedInterstitialAdsNumber = engine::SaturatingAdd(data->displayedInterstitialAdsNumber, 1);
+  if (PlayerData* data = UserPreferences::CurrentData())
+    data->displayedInterstitialAdsNumber = engine::SaturatingAdd(data->displayedInterstitialAdsNumber, 1);
   if (AdsController* ads = AdsController::instance()) ads->ShowInterstitialAd();
   return true;
 }
 
 bool GameEndPermissions::CanRestartAdBeShow() {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   Globals* globals = Globals::instance();
   if (!data || !globals) return false;
   if (data->completedGamesNumber < globals->showAdsFirstAppearAfterLevel) return false;
@@ -86,16 +80,16 @@ bool GameEndPermissions::CanRestartAdBeShow() {
 }
 
 void GameEndPermissions::RequestRestartAd() {
-  if (PlayerData* data = Data()) {
+  if (PlayerData* data = UserPreferences::CurrentData()) {
     data->completedGamesNumber = engine::SaturatingAdd(data->completedGamesNumber, 1);
     data->gameRestarts = engine::SaturatingAdd(data->gameRestarts, 1);
   }
-  Save();
+  UserPreferences::SaveCurrent();
   if (CanRestartAdBeShow()) ShowAd();
 }
 
 bool GameEndPermissions::CanRateAppBeShow() {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   Globals* globals = Globals::instance();
   if (!data || !globals) return false;
   if (data->gameRated) return false;

@@ -9,18 +9,13 @@
 
 namespace {
 
-PlayerData* Data() {
-  UserPreferences* prefs = UserPreferences::instance();
-  return prefs ? &prefs->playerData : nullptr;
-}
-
 int* IntField(int* (PlayerData::*field)(GameMode), GameMode mode) {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   return data ? (data->*field)(mode) : nullptr;
 }
 
 bool* BoolField(bool* (PlayerData::*field)(GameMode), GameMode mode) {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   return data ? (data->*field)(mode) : nullptr;
 }
 

@@ -36,11 +36,6 @@ namespace {
 constexpr const char* kNextLevelInvoke = "NextLevel";
 constexpr const char* kRestartLevelInvoke = "RestartLevel";
 
-PlayerData* Data() {
-  UserPreferences* prefs = UserPreferences::instance();
-  return prefs ? &prefs->playerData : nullptr;
-}
-
 // Progress and counters for a level record that may be missing (a selection that names no level).
 struct LevelIds {
   int world = 0;
@@ -81,7 +76,7 @@ int GameController::LevelNumber() const {
 }
 
 int GameController::LevelsCounter() const {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   return data ? data->levelsCounter : 0;
 }
 
@@ -150,7 +145,7 @@ void GameController::Awake() {
   const LevelIds ids = IdsOf(gameData);
   AnalyticsController::OnLevelStarted(gameData.Mode(), ids.world, ids.level);
 
-  if (PlayerData* data = Data(); data && ids.world != data->skipWorld) {
+  if (PlayerData* data = UserPreferences::CurrentData(); data && ids.world != data->skipWorld) {
     data->stagesSkiped = 0;
     data->skipWorld = ids.world;
     Save();
@@ -185,11 +180,11 @@ void GameController::Start() {
     YandexAnalyticsController::ResetStageAttempts(mode);
     YandexAnalyticsController::LevelStart(LevelNumber(), LevelsCounter(), name, lowerName, worldForReport, loop,
                                           "new_game");
-  } else if (PlayerData* data = Data(); data && data->isLevelStartWithContinue) {
+  } else if (PlayerData* data = UserPreferences::CurrentData(); data && data->isLevelStartWithContinue) {
     YandexAnalyticsController::LevelStart(LevelNumber(), LevelsCounter(), name, lowerName, worldForReport, loop,
                                           "continue");
   }
-  if (PlayerData* data = Data()) data->isLevelStartWithContinue = false;
+  if (PlayerData* data = UserPreferences::CurrentData()) data->isLevelStartWithContinue = false;
 
   YandexAnalyticsController::StageStart(LevelNumber(), LevelsCounter(), name, lowerName, ids.level,
                                         YandexAnalyticsController::GetStageAttempts(mode), loop);
@@ -305,7 +300,8 @@ engine::Coroutine GameController::WinSequence() {
 
   if (isLastWorldLevel) {
     const int coins = GameplayHelper::GetWinMoney();
-    if (PlayerData* player = Data()) player->levelsCompleted = engine::SaturatingAdd(player->levelsCompleted, 1);
+    if (PlayerData* player = UserPreferences::CurrentData())
+      player->levelsCompleted = engine::SaturatingAdd(player->levelsCompleted, 1);
     const int skulls = GetKillsFromGameMode(mode);
     PlayerCurrency::AddMoney(coins);
     if (chestShopPrefab.IsSet() && ChestsShop::CanBeShown()) chestShopPrefab.Instantiate();
@@ -417,7 +413,7 @@ void GameController::OnBackToMenu() {
   YandexAnalyticsController::IncProperModeTimer(gameData.Mode(), t);
   ReportStageFinish("close", t, 0, 0);
   ReportLevelFinish("leave");
-  if (PlayerData* data = Data()) data->isLevelStartWithContinue = true;
+  if (PlayerData* data = UserPreferences::CurrentData()) data->isLevelStartWithContinue = true;
   Save();
   LoadScene(Scenes::MAIN_MENU);
 }
@@ -426,10 +422,12 @@ void GameController::OnSkipLevel() {
   if (sceneRequested_) return;
   const GameMode mode = gameData.Mode();
   const LevelIds ids = IdsOf(gameData);
-  if (PlayerData* data = Data()) data->stagesSkiped = engine::SaturatingAdd(data->stagesSkiped, 1);
+  if (PlayerData* data = UserPreferences::CurrentData())
+    data->stagesSkiped = engine::SaturatingAdd(data->stagesSkiped, 1);
   if (GameProgress* progress = GameProgress::instance()) progress->SetProgress(mode, ids.absolute, 0);
   AnalyticsController::OnLevelFinished(mode, ids.world, ids.absolute);
-  if (PlayerData* data = Data()) data->levelsCompleted = engine::SaturatingAdd(data->levelsCompleted, 1);
+  if (PlayerData* data = UserPreferences::CurrentData())
+    data->levelsCompleted = engine::SaturatingAdd(data->levelsCompleted, 1);
   Save();
   const int t = ElapsedSeconds();
   YandexAnalyticsController::IncProperModeTimer(mode, t);
@@ -464,17 +462,17 @@ void GameController::OpenLevel(int world, int level) {
 // ---- kill buffer ----
 
 void GameController::AddKillsToGameMode(GameMode mode, int kills) {
-  if (PlayerData* data = Data())
+  if (PlayerData* data = UserPreferences::CurrentData())
     if (KilledBufforKeyValuePair* entry = data->KillBuffer(mode)) entry->enemiesKilled = engine::SaturatingAdd(entry->enemiesKilled, kills);
 }
 
 int GameController::GetKillsFromGameMode(GameMode mode) {
-  PlayerData* data = Data();
+  PlayerData* data = UserPreferences::CurrentData();
   KilledBufforKeyValuePair* entry = data ? data->KillBuffer(mode) : nullptr;
   return entry ? entry->enemiesKilled : 0;
 }
 
 void GameController::ResetKillsInGameMode(GameMode mode) {
-  if (PlayerData* data = Data())
+  if (PlayerData* data = UserPreferences::CurrentData())
     if (KilledBufforKeyValuePair* entry = data->KillBuffer(mode)) entry->enemiesKilled = 0;
 }

@@ -76,3 +76,12 @@ engine::Coroutine UserPreferences::CountPlayTime() {
     playerData.totalPlayTime.AddSeconds(playTimeSaveInterval);
   }
 }
+
+PlayerData* UserPreferences::CurrentData() {
+  UserPreferences* prefs = instance();
+  return prefs ? &prefs->playerData : nullptr;
+}
+
+void UserPreferences::SaveCurrent() {
+  if (UserPreferences* prefs = instance()) prefs->Save();
+}

@@ -26,6 +26,10 @@ class UserPreferences : public Singleton<UserPreferences> {
   void InitializePlayerData();
 
   std::string SavePath() const;
+  // The running game's record (null when the singleton is gone at the end of a run), and a save
+  // of it: what the panels, the level controller and the analytics change between saves.
+  static PlayerData* CurrentData();
+  static void SaveCurrent();
   bool savesStopped() const { return savesStopped_; }
 
  private:

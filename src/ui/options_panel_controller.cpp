@@ -24,15 +24,6 @@
 
 namespace {
 
-PlayerData* Data() {
-  UserPreferences* prefs = UserPreferences::instance();
-  return prefs ? &prefs->playerData : nullptr;
-}
-
-void Save() {
-  if (UserPreferences* prefs = UserPreferences::instance()) prefs->Save();
-}
-
 void Caption(const engine::Ref<engine::Text>& text, const char* key) {
   LanguageController* texts = LanguageController::instance();
   if (text && texts) text->text = texts->GetString(key);
@@ -67,7 +58,7 @@ void OptionsPanelController::Awake() {
 }
 
 void OptionsPanelController::Start() {
-  if (PlayerData* data = Data()) {
+  if (PlayerData* data = UserPreferences::CurrentData()) {
     IsSoundOn = data->sound;
     IsMusicOn = data->music;
     IsVibrationOn = data->vibration;
@@ -85,25 +76,25 @@ void OptionsPanelController::PlaceBody(float v) {
 void OptionsPanelController::SoundOnOff(bool on) {
   if (on == IsSoundOn) return;
   IsSoundOn = on;
-  if (PlayerData* data = Data()) data->sound = on;
+  if (PlayerData* data = UserPreferences::CurrentData()) data->sound = on;
   if (AudioController::instance) AudioController::instance->ToggleEffectsAudio(!on);
-  Save();
+  UserPreferences::SaveCurrent();
 }
 
 void OptionsPanelController::MusicOnOff(bool on) {
   if (on == IsMusicOn) return;
   IsMusicOn = on;
-  if (PlayerData* data = Data()) data->music = on;
+  if (PlayerData* data = UserPreferences::CurrentData()) data->music = on;
   if (AudioController::instance) AudioController::instance->ToggleMusicAudio(!on);
-  Save();
+  UserPreferences::SaveCurrent();
 }
 
 void OptionsPanelController::VibrationOnOff(bool on) {
   if (on == IsVibrationOn) return;
   IsVibrationOn = on;
-  if (PlayerData* data = Data()) data->vibration = on;
+  if (PlayerData* data = UserPreferences::CurrentData()) data->vibration = on;
   if (VibrationController::Instance) VibrationController::Instance->Haptic(engine::HapticType::MediumImpact);
-  Save();
+  UserPreferences::SaveCurrent();
 }
 
 // Inside the European Union the privacy menu (where consent can be withdrawn), elsewhere the page.
